@@ -1,0 +1,23 @@
+#pragma once
+// The pages of a turn: what opening and leaving each page computes. The turn
+// driver calls these in page order; every page's own unit fills them in.
+
+#include <string>
+
+namespace valdor {
+
+struct Spiel;
+class Steuerung;
+
+// Heading of page n ("STAATSEINKÄUFE", …); page 1 shows the weather instead.
+std::string SeitenUeberschrift(int seite);
+
+// Runs the computation of page n when it opens (1..8, or SEITE_FLOTTE).
+void SeiteOeffnen(Spiel& s, int seite);
+// Runs what leaving page n computes (page 1: feeding, land and debts).
+void SeiteVerlassen(Spiel& s, int seite);
+
+// Registers the clickable controls of every page.
+void SeitenRegistrieren(Steuerung& st);
+
+}  // namespace valdor

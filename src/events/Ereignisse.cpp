@@ -1,0 +1,9 @@
+#include "events/Ereignisse.h"
+
+#include "model/Spiel.h"
+
+namespace valdor {
+
+void JahresEreignisse(Spiel&) {}
+
+}  // namespace valdor

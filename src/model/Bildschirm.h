@@ -1,0 +1,52 @@
+#pragma once
+// What a screen shows, as plain data: the rules write label texts, visibility
+// and enabled states by control name; the Qt windows only display them and the
+// headless engine prints them. Timers are data too: a window runs them on its
+// clock, the engine runs them to their end after each click.
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace valdor {
+
+struct Steuerelement {
+    std::string text;
+    bool sichtbar = true;
+    bool aktiv = true;
+    bool fett = false;
+    std::string tooltip;
+    std::string bild;  // picture resource name, where the control shows one
+};
+
+struct Spiel;
+
+struct ModellTimer {
+    int intervallMs = 1000;
+    bool an = false;
+    std::function<void(Spiel&)> tick;
+};
+
+// Page numbers of the main screen; the fleet page sits between 6 and 7.
+constexpr int SEITE_KEINE = 0;
+constexpr int SEITE_FLOTTE = 65;
+
+struct Bildschirm {
+    std::string fenster = "frmValdor";
+    int seite = SEITE_KEINE;  // page currently shown
+    std::map<std::string, Steuerelement> ctl;
+    std::map<std::string, ModellTimer> timer;
+    // Bumped on every change the windows must redraw for.
+    unsigned long version = 0;
+
+    Steuerelement& operator[](const std::string& name) { return ctl[name]; }
+    void setText(const std::string& name, const std::string& text) { ctl[name].text = text; }
+    void zeige(const std::string& name, bool sichtbar) { ctl[name].sichtbar = sichtbar; }
+    bool timerLaeuft() const {
+        for (const auto& [n, t] : timer)
+            if (t.an) return true;
+        return false;
+    }
+};
+
+}  // namespace valdor

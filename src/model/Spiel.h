@@ -1,0 +1,218 @@
+#pragma once
+// The whole state of a running game: the four player records, the working copy
+// of the player whose turn it is, the turn and comparison variables, the global
+// settings of the game and the history arrays, plus the services the rules use
+// (the player port, the random source, the settings store).
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/Spielerdialog.h"
+#include "core/Zahlen.h"
+#include "core/Zufall.h"
+#include "model/Bildschirm.h"
+#include "model/Person.h"
+
+namespace valdor {
+
+// The working copy of the current player (kinds differ from the record in
+// places: Vol and PZ are Long, the shares Double).
+struct Arbeitskopie {
+    Currency Gel, Kre, Kor;
+    double Bod = 0, GH = 0, ST = 0, MP = 0, KM = 0, Verl = 0;
+    Long Vol = 0, PZ = 0;
+    Integer Tit = 1, SD = 0, RT = 0, Kraft = 0, Castle = 1, Seu = 0, Stim = 0, Zol = 0, JT = 0, Ausb = 0,
+            Ausr = 0, Schulden_Zeit = 0;
+    bool Turm = false, Heirat = false, end_Sp = false, Krieg = false, Krieg2 = false, Krieg3 = false,
+         Krieg4 = false, AGr = false, Mann = true;
+    std::string Nam, Lan;
+    double AL1 = 0, AL2 = 0, AL3 = 0, AL4 = 0;
+    double AWert1 = 100;
+    double Minus = 0;
+    // Globals of the same names in the game: army pay and morale, the fleet.
+    Integer Sold = 6;
+    double Moral = 5;
+    Integer HS_Hafen = 0, HS_Bau = 0, KS_Hafen = 0, KS_Bau = 0;
+    Integer HS1_Am = 0, KS1_Am = 0, HS1_Af = 0, KS1_Af = 0, HS1_As = 0, KS1_As = 0;
+    Long HS2_Am = 0;
+    Integer KS2_Am = 0;
+    Long HS2_Af = 0;
+    Integer KS2_Af = 0;
+    Long HS2_As = 0;
+    Integer KS2_As = 0;
+    Integer HS3_Am = 0, KS3_Am = 0, HS3_Af = 0, KS3_Af = 0, HS3_As = 0, KS3_As = 0;
+    Long Kol_Am = 0, Kol_Af = 0, Kol_As = 0;
+    Currency Inv_Am, Inv_Af, Inv_As;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("Gel", Gel); v("Kre", Kre); v("Kor", Kor); v("Bod", Bod); v("GH", GH); v("ST", ST); v("MP", MP);
+        v("KM", KM); v("Verl", Verl); v("Vol", Vol); v("PZ", PZ); v("Tit", Tit); v("SD", SD); v("RT", RT);
+        v("Kraft", Kraft); v("Castle", Castle); v("Seu", Seu); v("Stim", Stim); v("Zol", Zol); v("JT", JT);
+        v("Ausb", Ausb); v("Ausr", Ausr); v("Schulden_Zeit", Schulden_Zeit); v("Turm", Turm);
+        v("Heirat", Heirat); v("end_Sp", end_Sp); v("Krieg", Krieg); v("Krieg2", Krieg2);
+        v("Krieg3", Krieg3); v("Krieg4", Krieg4); v("AGr", AGr); v("Mann", Mann); v("Nam", Nam);
+        v("Lan", Lan); v("AL1", AL1); v("AL2", AL2); v("AL3", AL3); v("AL4", AL4); v("AWert1", AWert1);
+        v("Minus", Minus); v("Sold", Sold); v("Moral", Moral);
+        flotte(v);
+    }
+    template <typename V>
+    void flotte(V&& v) {
+        v("HS_Hafen", HS_Hafen); v("HS_Bau", HS_Bau); v("KS_Hafen", KS_Hafen); v("KS_Bau", KS_Bau);
+        v("HS1_Am", HS1_Am); v("KS1_Am", KS1_Am); v("HS1_Af", HS1_Af); v("KS1_Af", KS1_Af);
+        v("HS1_As", HS1_As); v("KS1_As", KS1_As); v("HS2_Am", HS2_Am); v("KS2_Am", KS2_Am);
+        v("HS2_Af", HS2_Af); v("KS2_Af", KS2_Af); v("HS2_As", HS2_As); v("KS2_As", KS2_As);
+        v("HS3_Am", HS3_Am); v("KS3_Am", KS3_Am); v("HS3_Af", HS3_Af); v("KS3_Af", KS3_Af);
+        v("HS3_As", HS3_As); v("KS3_As", KS3_As); v("Kol_Am", Kol_Am); v("Kol_Af", Kol_Af);
+        v("Kol_As", Kol_As); v("Inv_Am", Inv_Am); v("Inv_Af", Inv_Af); v("Inv_As", Inv_As);
+    }
+};
+
+// Values about the other three slots, filled by LadeVergleich. Index 2..4
+// names "other slot 2..4" (the three slots other than i, ascending).
+struct Vergleich {
+    std::array<std::string, 5> Sp{}, La{}, Lan{}, Ti{};
+    std::array<bool, 5> Mann{}, i_K_sp{};
+    std::array<double, 5> AWert{};
+    std::array<Long, 5> AP{};
+    // AL[m][n]: share field ALn of the record of player m (slot m-1), m, n = 1..4.
+    std::array<std::array<Integer, 5>, 5> AL{};
+    std::array<Integer, 5> AL_Rest{};  // 1..4
+    // SP_Werte[o][w]: other slot o = 1..3 (names SP_Werte1..3), value w = 1..6.
+    std::array<std::array<Long, 7>, 4> SP_Werte{};
+    std::array<Integer, 5> Points{};
+    std::array<double, 5> AG{}, E{};
+
+    template <typename V>
+    void felder(V&& v) {
+        for (int o = 2; o <= 4; ++o) {
+            const std::string n = std::to_string(o);
+            v("Sp" + n, Sp[o]); v("La" + n, La[o]); v("Lan" + n, Lan[o]); v("Ti" + n, Ti[o]);
+            v("Mann" + n, Mann[o]); v("i_K_sp" + n, i_K_sp[o]); v("AWert" + n, AWert[o]); v("AP" + n, AP[o]);
+            v("Points" + n, Points[o]); v("AG" + n, AG[o]); v("E" + n, E[o]);
+        }
+        for (int m = 1; m <= 4; ++m)
+            for (int n = 1; n <= 4; ++n) v("AL" + std::to_string(m) + std::to_string(n), AL[m][n]);
+        for (int n = 1; n <= 4; ++n) v("AL_Rest" + std::to_string(n), AL_Rest[n]);
+        for (int o = 1; o <= 3; ++o)
+            for (int w = 1; w <= 6; ++w) v("SP_Werte" + std::to_string(o) + "_" + std::to_string(w), SP_Werte[o][w]);
+    }
+};
+
+// Turn and page variables of the main screen.
+struct Zugwerte {
+    Integer i = 0, Anzahl = 1, Jahr = 1399, j = 0, Form = 0;
+    bool Schon = false, Change = false, Chk_Krieg = false;
+    bool Knopf_Krieg1 = false, Knopf_Krieg2 = false, Knopf_Krieg3 = false;
+    bool Sicher = false, sicherMoeglich = false;
+    bool Ende_Spiel = false, Norm_Ende = false, Valdor_Ende = false;
+    Integer Hunger_Tote = 0, Tote = 0;
+    double Ausw = 0, Einw = 0, Neue = 0;
+    Long Soz = 0;
+    double Korn_Ueber = 0, maxStr = 0;
+    Long Aufstieg = 0;
+    Integer Cheat = 0;
+    Integer LadeJahr = 0;
+    // A revolution / an assassination attempt happened this year (mood rules).
+    Integer Revo = 0, Attentat = 0;
+    // The driver's own.
+    Integer Warnstufe = 0;
+    bool Verschoben = false, Flottenseite = false, Aussetzen = false;
+    Integer RundenZaehler = 0;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("i", i); v("Anzahl", Anzahl); v("Jahr", Jahr); v("j", j); v("Form", Form); v("Schon", Schon);
+        v("Change", Change); v("Chk_Krieg", Chk_Krieg); v("Knopf_Krieg1", Knopf_Krieg1);
+        v("Knopf_Krieg2", Knopf_Krieg2); v("Knopf_Krieg3", Knopf_Krieg3); v("Sicher", Sicher);
+        v("sicherMoeglich", sicherMoeglich); v("Ende_Spiel", Ende_Spiel); v("Norm_Ende", Norm_Ende);
+        v("Valdor_Ende", Valdor_Ende); v("Hunger_Tote", Hunger_Tote); v("Tote", Tote); v("Ausw", Ausw);
+        v("Einw", Einw); v("Neue", Neue); v("Soz", Soz); v("Korn_Ueber", Korn_Ueber); v("maxStr", maxStr);
+        v("Aufstieg", Aufstieg); v("Cheat", Cheat); v("LadeJahr", LadeJahr); v("Revo", Revo); v("Attentat", Attentat); v("Warnstufe", Warnstufe);
+        v("Verschoben", Verschoben); v("Flottenseite", Flottenseite); v("Aussetzen", Aussetzen);
+        v("RundenZaehler", RundenZaehler);
+    }
+};
+
+// Settings of the game chosen at its start.
+struct Globale {
+    Integer Erleichterung = 2, Profi = 0;
+    bool Endlos = false, HilfeAn = false, OeAktiv = false;
+    Integer OeSlot = 0;
+    bool OeZug = false, Netz = false;
+    Integer Aktive = 0;
+    bool Aufgegeben = false, Geladen = false, CheatsAn = false;
+    std::array<Integer, 4> MilStaerke{};
+    // Dialog-open flags (the network layer closes open dialogs by them).
+    bool MB_Offen = false;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("Erleichterung", Erleichterung); v("Profi", Profi); v("Endlos", Endlos); v("HilfeAn", HilfeAn);
+        v("OeAktiv", OeAktiv); v("OeSlot", OeSlot); v("OeZug", OeZug); v("Netz", Netz); v("Aktive", Aktive);
+        v("Aufgegeben", Aufgegeben); v("Geladen", Geladen); v("CheatsAn", CheatsAn);
+        for (int k = 0; k < 4; ++k) v("MilStaerke[" + std::to_string(k) + "]", MilStaerke[k]);
+    }
+};
+
+constexpr int HISTORIE_SLOTS = 86;
+
+template <typename T>
+using Historienfeld = std::array<std::array<T, 4>, HISTORIE_SLOTS>;
+
+struct Historie {
+    Historienfeld<Integer> H_Vol{};
+    Historienfeld<Long> H_Bod{};
+    Historienfeld<Integer> H_Geb{};
+    Historienfeld<Currency> H_Gel{};
+    Historienfeld<Integer> H_Mil{};
+    Historienfeld<Integer> H_AL{};
+    Historienfeld<Long> H_AWert{};
+    Historienfeld<Integer> H_Pkt{};
+    Historienfeld<double> H_Aus{};
+    Historienfeld<double> H_Ein{};
+
+    // Visits each array by name.
+    template <typename V>
+    void felder(V&& v) {
+        v("H_Vol", H_Vol); v("H_Bod", H_Bod); v("H_Geb", H_Geb); v("H_Gel", H_Gel); v("H_Mil", H_Mil);
+        v("H_AL", H_AL); v("H_AWert", H_AWert); v("H_Pkt", H_Pkt); v("H_Aus", H_Aus); v("H_Ein", H_Ein);
+    }
+};
+
+// Year slot of the history arrays: Jahr - 1398, capped at 80.
+int JahrSlot(int jahr);
+
+struct Spiel {
+    std::array<Person, 4> Spieler{};
+    Arbeitskopie w;
+    Vergleich v;
+    Zugwerte z;
+    Globale g;
+    Historie h;
+    Bildschirm screen;
+
+    // Services.
+    Spielerdialog* ui = nullptr;
+    Zufall* zufall = nullptr;
+    Einstellungen* cfg = nullptr;
+
+    double Rnd() { return zufall->Rnd(); }
+    int Box(const std::string& text, const std::string& title, bool frage = false,
+            const std::string& okCaption = "&OK");
+    void Pause(int zehntel) { ui->Pause(zehntel); }
+
+    // Checked access to a record: a slot outside 0..3 is a caller's error.
+    Person& rec(int k);
+    const Person& rec(int k) const;
+    Person& aktuell() { return rec(z.i); }
+};
+
+// Raised for a slot index outside 0..3.
+class SlotFehler : public std::out_of_range {
+public:
+    explicit SlotFehler(int k) : std::out_of_range("Spieler-Index außerhalb 0..3: " + std::to_string(k)) {}
+};
+
+}  // namespace valdor

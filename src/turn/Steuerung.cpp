@@ -1,0 +1,62 @@
+#include "turn/Steuerung.h"
+
+#include "actions/Seiten.h"
+#include "model/Spiel.h"
+#include "turn/Zugablauf.h"
+
+namespace valdor {
+
+void Steuerung::registriere(const std::string& name, const std::string& fenster, int seite,
+                            std::function<void(Spiel&)> aktion) {
+    ziele_[name] = Ziel{fenster, seite, std::move(aktion)};
+}
+
+Steuerung::Ergebnis Steuerung::pruefe(const Spiel& s, const std::string& name) const {
+    auto it = ziele_.find(name);
+    if (it == ziele_.end()) return Ergebnis::Unbekannt;
+    const Ziel& z = it->second;
+    if (z.fenster != s.screen.fenster) return Ergebnis::FalschesFenster;
+    if (z.seite != JEDE_SEITE && z.seite != s.screen.seite) return Ergebnis::NichtAufSeite;
+    auto c = s.screen.ctl.find(name);
+    if (c != s.screen.ctl.end()) {
+        if (!c->second.sichtbar) return Ergebnis::Verborgen;
+        if (!c->second.aktiv) return Ergebnis::Inaktiv;
+    }
+    return Ergebnis::Ok;
+}
+
+Steuerung::Ergebnis Steuerung::klick(Spiel& s, const std::string& name) const {
+    const Ergebnis e = pruefe(s, name);
+    if (e != Ergebnis::Ok) return e;
+    ziele_.at(name).aktion(s);
+    ++s.screen.version;
+    return Ergebnis::Ok;
+}
+
+std::string Steuerung::text(Ergebnis e) {
+    switch (e) {
+        case Ergebnis::Ok: return "ok";
+        case Ergebnis::Unbekannt: return "unknown control";
+        case Ergebnis::FalschesFenster: return "control is not on the window shown";
+        case Ergebnis::NichtAufSeite: return "control is not on the current page";
+        case Ergebnis::Verborgen: return "control is hidden";
+        case Ergebnis::Inaktiv: return "control is disabled";
+    }
+    return "";
+}
+
+const Steuerung& Hauptsteuerung() {
+    static const Steuerung st = [] {
+        Steuerung t;
+        t.registriere("cmdWeiter", "frmValdor", Steuerung::JEDE_SEITE, [](Spiel& s) { Weiter(s); });
+        t.registriere("cmdSpeichern8", "frmValdor", 8, [](Spiel& s) { SpeichernKlick(s); });
+        t.registriere("cmdRang8", "frmValdor", 8, [](Spiel& s) { RangKlick(s); });
+        t.registriere("cmdAufgeben8", "frmValdor", 8, [](Spiel& s) { AufgebenKlick(s); });
+        t.registriere("Image1", "frmValdor", Steuerung::JEDE_SEITE, [](Spiel& s) { GeldCheat(s); });
+        SeitenRegistrieren(t);
+        return t;
+    }();
+    return st;
+}
+
+}  // namespace valdor

@@ -1,0 +1,44 @@
+#pragma once
+// The clickable controls of the game's screens by name. The Qt windows and the
+// headless engine both click through here, so a click means the same thing on
+// screen and in a scenario.
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace valdor {
+
+struct Spiel;
+
+class Steuerung {
+public:
+    // seite: the page the control belongs to, or JEDE_SEITE.
+    static constexpr int JEDE_SEITE = -1;
+
+    enum class Ergebnis { Ok, Unbekannt, FalschesFenster, NichtAufSeite, Verborgen, Inaktiv };
+
+    void registriere(const std::string& name, const std::string& fenster, int seite,
+                     std::function<void(Spiel&)> aktion);
+    bool kennt(const std::string& name) const { return ziele_.count(name) != 0; }
+
+    // Checks that the control is on the current screen, visible and enabled,
+    // then runs its action.
+    Ergebnis klick(Spiel& s, const std::string& name) const;
+    Ergebnis pruefe(const Spiel& s, const std::string& name) const;
+
+    static std::string text(Ergebnis e);
+
+private:
+    struct Ziel {
+        std::string fenster;
+        int seite;
+        std::function<void(Spiel&)> aktion;
+    };
+    std::map<std::string, Ziel> ziele_;
+};
+
+// All controls of the main screen and its pages.
+const Steuerung& Hauptsteuerung();
+
+}  // namespace valdor

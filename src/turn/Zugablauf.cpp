@@ -1,0 +1,332 @@
+#include "turn/Zugablauf.h"
+
+#include "actions/Seiten.h"
+#include "core/Helfer.h"
+#include "events/Ereignisse.h"
+#include "events/Rivale.h"
+#include "events/Spielende.h"
+#include "model/Historie.h"
+#include "model/Spiel.h"
+#include "model/Spielerwechsel.h"
+#include "records/Historisch.h"
+#include "turn/Nahtstellen.h"
+
+namespace valdor {
+
+namespace {
+
+const char* const kWeiter = "WEITER";
+
+std::string Herrscherzeile(const Spiel& s) {
+    return TitleName(s.w.Tit, s.w.Mann) + " " + s.w.Nam + " von " + s.w.Lan;
+}
+
+void SeiteZeigen(Spiel& s, int seite) {
+    s.screen.seite = seite;
+    SeiteOeffnen(s, seite);
+}
+
+void SeiteVerbergen(Spiel& s, int seite) {
+    SeiteVerlassen(s, seite);
+    s.screen.seite = SEITE_KEINE;
+}
+
+// Hint shown once per installation, remembered under its settings key.
+void EinmalHinweis(Spiel& s, const std::string& key, const std::string& text) {
+    if (!s.cfg || !s.cfg->ReadSetting(key, "").empty()) return;
+    s.Box(text, "Info!");
+    s.cfg->WriteSetting(key, "1");
+}
+
+void Seite8Knoepfe(Spiel& s) {
+    const bool letzter = s.z.sicherMoeglich || s.g.Netz;
+    s.screen["cmdWeiter"].text = letzter ? "NÄCHSTE RUNDE" : "NÄCHSTER SPIELER";
+    s.screen.zeige("cmdRang8", true);
+    const bool aufgeben = s.z.Jahr >= 1400 && s.z.sicherMoeglich && !s.g.Endlos && s.z.Jahr - s.z.LadeJahr >= 1 &&
+                          !s.g.Netz;
+    s.screen.zeige("cmdAufgeben8", aufgeben);
+    const bool speichern = s.z.sicherMoeglich && s.z.Revo == 0 && s.z.Attentat == 0 && !s.g.Netz;
+    s.screen.zeige("cmdSpeichern8", speichern);
+
+    if (speichern && s.z.j > 2)
+        EinmalHinweis(s, "Sicher", Zeilen({"Am Ende jeder kompletten Spielrunde", "kann das Spiel abgespeichert werden!",
+                                           "(Button links unten)"}));
+    EinmalHinweis(s, "Rang", Zeilen({"Am Ende einer Spielrunde gibt es", "die Möglichkeit, Ihren aktuellen",
+                                     "Status/Rang einzusehen!", "(Button links unten)"}));
+    if (aufgeben)
+        EinmalHinweis(s, "Auf", Zeilen({"Hier kann das Spiel auch", "vorzeitig beendet werden!", "(Button links oben)"}));
+}
+
+// The warnings when page 6 is left; true when a message stopped the click.
+bool Seite6Warnung(Spiel& s) {
+    if (s.z.Warnstufe == 2 || s.z.Change) return false;
+    Arbeitskopie& w = s.w;
+    const bool soldaten = w.SD + w.RT != 0;
+    const int staerke = MilitaerStaerke(w.Kraft, w.Verl);
+    if (!soldaten && s.z.Warnstufe == 1) {
+        s.Box(Zeilen({"Hallo?! ", "So kann man keinen Krieg führen! "}), "Kriegsmeldung!");
+        s.z.Warnstufe = 0;
+    } else if (w.Krieg && soldaten && w.Moral >= 1.45 && staerke == 0 && s.z.Warnstufe != 1) {
+        s.Box(Zeilen({"Sie besitzen keine Power mehr! ", "Das Beste wäre jetzt, Sie beschaffen sich schnell neue Söldner",
+                      "oder Sie schließen Frieden mit Ihren Gegnern!"}),
+              "Kriegsmeldung!");
+        s.z.Warnstufe = 2;
+    } else if (soldaten && w.Moral < 1.45) {
+        s.Box(Zeilen({"Die Moral Ihrer Söldner ist ziemlich mieß !",
+                      "Sie sollten vorsichtshalber den Sold erhöhen oder Unterstützungs-Hilfe schicken!"}),
+              "Achtung!");
+        s.z.Warnstufe = 2;
+    } else if (w.Krieg && !soldaten) {
+        s.Box(Zeilen({"Sie haben keine Söldner mehr! ", "Entweder Sie beschaffen sich schnell welche ",
+                      "oder Sie schließen Frieden mit Ihren Gegnern!"}),
+              "Kriegsmeldung!");
+        s.z.Warnstufe = 1;
+    } else if (!w.Krieg && !soldaten) {
+        s.Box(Zeilen({"Sie haben keine Söldner mehr! ", "Beschaffen Sie sich schnell Welche, bevor es zu spät ist!"}),
+              "Achtung!");
+        s.z.Warnstufe = 2;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ZugBeenden(Spiel& s) {
+    Person& p = s.aktuell();
+    if (p.Turm || p.end_Sp || s.z.Aussetzen) {
+        s.z.Aussetzen = false;
+        if (!p.end_Sp) SpeichereSpieler(s, s.z.i);
+    } else {
+        SeiteVerbergen(s, 8);
+        if (!p.end_Sp) JahresEreignisse(s);
+        if (auto t = s.screen.timer.find("timGeld"); t != s.screen.timer.end()) t->second.an = false;
+        CheckGameEnd(s, false);
+    }
+    s.screen["cmdWeiter"].text = kWeiter;
+    s.screen.zeige("cmdSpeichern8", false);
+    s.screen.zeige("cmdAufgeben8", false);
+    s.screen.zeige("cmdRang8", false);
+    s.z.Form = 0;
+    s.z.Verschoben = false;
+    NaechsterSpieler(s);
+}
+
+// One pass of the WEITER handler; true when the handler must run again at once.
+bool WeiterSchritt(Spiel& s) {
+    s.screen.zeige("lblHilfe", false);
+    s.Pause(1);
+
+    if (s.z.Jahr - 1398 > 80 && !s.z.Verschoben) {
+        HistorieVerschieben(s, s.z.i);
+        s.z.Verschoben = true;
+    }
+
+    if (s.z.Form == 6 && Seite6Warnung(s)) return false;
+
+    if (s.w.Tit > 4 && s.z.Form == 6) {
+        if (!s.z.Flottenseite) {
+            SeiteVerbergen(s, 6);
+            s.Pause(2);
+            SeiteZeigen(s, SEITE_FLOTTE);
+            s.z.Flottenseite = true;
+            s.z.Warnstufe = 2;
+            return false;
+        }
+        SeiteVerbergen(s, SEITE_FLOTTE);
+    }
+
+    // A ruler who left the game during the turn cannot go on: the turn is
+    // closed without storing him.
+    if (s.aktuell().end_Sp && s.z.Form == 8) {
+        s.z.Form = 9;
+        ZugBeenden(s);
+        return true;
+    }
+
+    if (s.z.Form == 0) {
+        ZugBeginn(s);
+        s.z.Schon = false;
+    }
+
+    s.z.Form = static_cast<Integer>(s.z.Form + 1);
+    s.Pause(2);
+    s.z.Flottenseite = false;
+    bool nochmal = false;
+    switch (s.z.Form) {
+        case 1:
+            s.screen.seite = SEITE_KEINE;
+            SeiteZeigen(s, 1);
+            break;
+        case 2:
+            SeiteVerbergen(s, 1);
+            if (s.aktuell().Turm) {
+                nochmal = true;
+            } else {
+                SeiteZeigen(s, 2);
+            }
+            break;
+        case 9:
+            break;
+        default:
+            if (s.screen.seite != SEITE_KEINE) SeiteVerbergen(s, s.screen.seite);
+            SeiteZeigen(s, s.z.Form);
+            if (s.z.Form == 8) Seite8Knoepfe(s);
+            break;
+    }
+    s.z.Warnstufe = 0;
+    if (s.z.Form != 9) return nochmal;
+
+    ZugBeenden(s);
+    return true;
+}
+
+}  // namespace
+
+void KopfzeileSchreiben(Spiel& s) {
+    s.screen.setText("lblName", Herrscherzeile(s));
+    s.screen.setText("lblJahr", std::to_string(s.z.Jahr + 100));
+    s.screen["imgWappen"].bild = "wappen" + std::to_string(s.aktuell().Wappen);
+    s.screen["imgKopf"].bild = "kopf" + std::to_string(s.aktuell().KopfBild);
+}
+
+void NeuesSpiel(Spiel& s, const Einrichtung& e) {
+    s.z = Zugwerte{};
+    s.g = Globale{};
+    s.h = Historie{};
+    s.z.Anzahl = static_cast<Integer>(e.anzahl);
+    s.z.Jahr = 1399;
+    s.g.Erleichterung = static_cast<Integer>(e.erleichterung);
+    s.g.Profi = static_cast<Integer>(e.profi);
+    s.g.Endlos = e.endlos;
+    s.g.HilfeAn = e.hilfe;
+    s.g.Aktive = static_cast<Integer>(e.anzahl);
+    for (int k = 0; k < 4; ++k) {
+        Person& p = s.rec(k);
+        const auto n = static_cast<std::size_t>(k);
+        p.Nam = e.namen[n];
+        p.Lan = e.laender[n];
+        p.Mann = e.mann[n];
+        p.Wappen = static_cast<Integer>(e.wappen[n]);
+        p.KopfBild = static_cast<Integer>(e.kopf[n]);
+        p.Startwerte(s.g.Erleichterung);
+    }
+    if (e.anzahl < 4) SetUpRival(s, e.anzahl, e.gegnerAktiv);
+    s.screen = Bildschirm{};
+    s.screen.fenster = "frmValdor";
+    s.screen["cmdWeiter"].text = kWeiter;
+    s.screen.zeige("cmdSpeichern8", false);
+    s.screen.zeige("cmdAufgeben8", false);
+    s.screen.zeige("cmdRang8", false);
+    s.screen.setText("cmdSpeichern8", "&Spiel speichern");
+    s.screen.setText("cmdAufgeben8", "      &aufgeben");
+    s.screen.setText("cmdRang8", "&Rangübersicht");
+    s.screen.zeige("cmdHilfe", s.g.HilfeAn);
+    s.screen.setText("cmdHilfe", "?");
+}
+
+void HauptschirmOeffnen(Spiel& s) {
+    s.z.Sicher = false;
+    s.z.i = 0;
+    Weiter(s);
+}
+
+void Weiter(Spiel& s) {
+    if (!s.screen["cmdWeiter"].aktiv) return;
+    // The handler re-enters itself to skip pages and to open the next turn;
+    // the guard bounds that, so a state that never settles cannot hang the game.
+    for (int runde = 0; runde < 64; ++runde) {
+        if (!WeiterSchritt(s)) break;
+        if (s.z.Ende_Spiel) break;
+    }
+    ++s.screen.version;
+}
+
+void ZugBeginn(Spiel& s) {
+    Zugwerte& z = s.z;
+    if (s.g.Netz) {
+        z.sicherMoeglich = false;
+    } else {
+        bool letzter = true;
+        for (int k = z.i + 1; k < z.Anzahl; ++k)
+            if (!s.rec(k).end_Sp) letzter = false;
+        z.sicherMoeglich = letzter || z.Anzahl == 1;
+    }
+    if (z.Sicher) SchnappschussSichern(s);
+    if (s.g.Geladen) SchnappschussZurueck(s);
+    z.Sicher = false;
+
+    Person& p = s.aktuell();
+    if (p.end_Sp) {
+        z.Aussetzen = true;
+    } else {
+        LadeSpieler(s, z.i);
+        KopfzeileSchreiben(s);
+        if (p.Turm) {
+            s.Box(Zeilen({"Sie sitzen gerade Ihre Schulden ab ! ", "Nächstes Jahr sind sie wieder in Freiheit !"}),
+                  TitleName(s.w.Tit, s.w.Mann) + " " + s.w.Nam);
+            p.Turm = false;
+            s.w.Turm = false;
+            z.Aussetzen = true;
+            s.w.Kre = Currency(0);
+            s.w.Gel = Currency(1500);
+            s.w.Schulden_Zeit = DebtGraceYears(s.w.Tit);
+        }
+    }
+    if (z.Aussetzen) z.Form = 8;
+}
+
+void NaechsterSpieler(Spiel& s) {
+    Zugwerte& z = s.z;
+    z.i = static_cast<Integer>(z.i + 1);
+    for (int n = 0; n < 4; ++n) {
+        if (z.i == z.Anzahl) {
+            if (s.g.OeSlot > 0) RivalYear(s);
+            CheckGameEnd(s, true);
+            z.i = 0;
+            z.Jahr = static_cast<Integer>(z.Jahr + 1);
+            z.j = static_cast<Integer>(z.j + 1);
+            z.RundenZaehler = static_cast<Integer>(z.RundenZaehler + 1);
+            HistorischeNotiz(s);
+        }
+        if (z.i < 4 && s.rec(z.i).end_Sp) z.i = static_cast<Integer>(z.i + 1);
+    }
+    if (z.i == z.Anzahl) HistorischeNotiz(s);
+}
+
+void SpeichernKlick(Spiel& s) {
+    s.z.Sicher = true;
+    Weiter(s);
+}
+
+void RangKlick(Spiel&) {
+    // The rank overview comes with the ranks and statistics.
+}
+
+void AufgebenKlick(Spiel& s) {
+    if (s.Box(Zeilen({"Wollen Sie wirklich das Spiel", "vorzeitig beenden!?", "[dadurch haben Sie die Möglichkeit,",
+                      "in die Rekordliste zu kommen]"}),
+              "Achtung!", true) != MB_JA)
+        return;
+    s.g.Aufgegeben = true;
+    s.z.Norm_Ende = true;
+    Weiter(s);
+}
+
+void GeldCheat(Spiel& s) {
+    if (s.g.Netz) {
+        s.Box("Im Netzwerkspiel leider nicht möglich :-)", "Info");
+        return;
+    }
+    if (s.z.Cheat >= 6) {
+        s.Box("Das reicht doch erst einmal :-)", "Hallo !");
+        return;
+    }
+    std::string text = "1000 Taler gefällig ?";
+    if (!s.g.CheatsAn) text += "\r\n\r\n(Aber Achtung: es erfolgt eine Abwertung Ihre Valdor II Punkte)";
+    if (s.Box(text, ":-)", true) != MB_JA) return;
+    s.w.Gel += Currency(1000);
+    s.z.Cheat = static_cast<Integer>(s.z.Cheat + 1);
+    s.g.CheatsAn = true;
+}
+
+}  // namespace valdor

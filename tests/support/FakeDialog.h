@@ -1,0 +1,58 @@
+#pragma once
+// A scripted stand-in for the player: answers questions from a queue and
+// records every message, so rule tests can check texts and titles.
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/Spielerdialog.h"
+#include "core/Zufall.h"
+#include "model/Spiel.h"
+
+namespace valdor::test {
+
+struct Meldung {
+    std::string text;
+    std::string title;
+    bool frage;
+};
+
+class FakeDialog : public Spielerdialog {
+public:
+    int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
+                       const std::string& okCaption) override;
+    void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
+    void Pause(int) override {}
+    void SpieleSound(const std::string& name, int mode) override { sounds.push_back(name + ":" + std::to_string(mode)); }
+
+    std::deque<bool> antworten;          // answers to yes/no questions, in order
+    std::vector<Meldung> meldungen;      // every box shown
+    std::vector<std::string> sounds;
+    // Number entries: a function typing into the dialog; default cancels.
+    std::deque<std::function<void(valdor::Zahleneingabe&)>> eingaben;
+
+    std::vector<std::string> titel() const;
+};
+
+class MemorySettings : public Einstellungen {
+public:
+    std::string ReadSetting(const std::string& key, const std::string& def) override {
+        auto it = werte.find(key);
+        return it == werte.end() ? def : it->second;
+    }
+    void WriteSetting(const std::string& key, const std::string& value) override { werte[key] = value; }
+    std::map<std::string, std::string> werte;
+};
+
+// A game with the fake services wired in and draws from a fixed seed.
+struct TestSpiel {
+    TestSpiel();
+    Spiel s;
+    FakeDialog ui;
+    Zufall zufall{12345};
+    MemorySettings cfg;
+};
+
+}  // namespace valdor::test
