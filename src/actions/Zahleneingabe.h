@@ -30,14 +30,20 @@ public:
     // Loading: clears the flags and digits and shows the maximum hint.
     void Laden();
     // A digit 0..9 from a digit button (taste false) or a typed key (taste true).
-    void Ziffer(int d, bool taste, Spielerdialog& ui);
-    // Backspace.
+    // A digit that would push the amount above Max is refused with a notice.
+    // Returns true when the digit was taken.
+    bool Ziffer(int d, bool taste, Spielerdialog& ui);
+    // Backspace drops the last digit. Before any digit was typed (the display
+    // still shows the maximum hint) or after the display was cleared there is
+    // nothing to drop, and Backspace leaves everything as it is.
     void Rueck();
     // A click on the display clears it.
     void AnzeigeKlick();
-    // "&OK"; returns true when the dialog closes.
+    // "&OK"; returns true when the dialog closes. Kauf/VerKauf tell whether an
+    // amount was confirmed. On a confirmed amount the caller reads Zahl and
+    // then calls Entladen(); every other way out unloads by itself.
     bool Ok(Spielerdialog& ui);
-    // "&Abbrechen"; the dialog closes.
+    // "&Abbrechen"; the dialog closes and unloads.
     void Abbrechen();
     // Unloading resets the caller's switches.
     void Entladen();
