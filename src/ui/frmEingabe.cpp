@@ -1,0 +1,240 @@
+#include "ui/frmEingabe.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "actions/Zahleneingabe.h"
+#include "core/Spielerdialog.h"
+
+namespace valdor {
+
+namespace {
+
+QString schrift() {
+    for (const char* f : {"Comic Sans MS", "URW Bookman", "DejaVu Serif"})
+        if (QFontDatabase::hasFamily(f)) return f;
+    return {};
+}
+
+const char* stil = R"(
+QDialog#frmEingabe {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6ead0, stop:1 #e4cf9c);
+}
+QLineEdit#txtEin {
+    background: #fffaf0;
+    color: #3b2610;
+    border: 2px solid #8a6a3a;
+    border-radius: 4px;
+    padding: 2px 8px;
+    selection-background-color: #fffaf0;
+    selection-color: #3b2610;
+}
+QPushButton {
+    color: #3b2610;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff8e6, stop:1 #e2c98f);
+    border: 1px solid #8a6a3a;
+    border-radius: 5px;
+    padding: 4px 10px;
+}
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffdf4, stop:1 #efdcab); }
+QPushButton:pressed { background: #d6b877; }
+QPushButton:focus { border: 2px solid #5a3c18; }
+QPushButton#Command1 {
+    color: #fff8e6;
+    font-weight: bold;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7d5a2c, stop:1 #5a3c18);
+    border: 1px solid #3b2610;
+}
+QPushButton#Command1:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8f6a38, stop:1 #6b4a22); }
+QPushButton#Command1:pressed { background: #4a3012; }
+QPushButton#Command1:focus { border: 2px solid #d9b45a; }
+)";
+
+}  // namespace
+
+frmEingabe::frmEingabe(Zahleneingabe& d, Spielerdialog& ui, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      d_(d),
+      ui_(ui) {
+    setObjectName("frmEingabe");
+    setWindowTitle(QString::fromStdString(d_.caption));
+    setModal(true);
+    QFont f = font();
+    if (const QString fam = schrift(); !fam.isEmpty()) f.setFamily(fam);
+    f.setPointSize(11);
+    setFont(f);
+    setStyleSheet(stil);
+
+    txtEin = new QLineEdit(this);
+    txtEin->setObjectName("txtEin");
+    txtEin->setReadOnly(true);
+    txtEin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtEin->setToolTip(QString::fromUtf8("Hier klicken, um Anzeige zu löschen!"));
+    QFont gross = f;
+    gross.setPointSize(18);
+    txtEin->setFont(gross);
+    txtEin->setMinimumHeight(46);
+    txtEin->setContextMenuPolicy(Qt::NoContextMenu);
+    txtEin->installEventFilter(this);
+    txtEin->setCursor(Qt::PointingHandCursor);
+
+    auto* ziffern = new QGridLayout;
+    ziffern->setSpacing(6);
+    for (int k = 0; k < 10; ++k) {
+        const int wert = k == 9 ? 0 : k + 1;
+        auto* b = new QPushButton(QString("&%1").arg(wert), this);
+        b->setObjectName(QString("cmd11_%1").arg(k));
+        b->setAutoDefault(false);
+        // A click must not take the focus away from the display or OK, so
+        // Enter and Escape keep working after digits were clicked.
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setFixedSize(54, 42);
+        QFont bf = f;
+        bf.setPointSize(14);
+        bf.setBold(true);
+        b->setFont(bf);
+        b->installEventFilter(this);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, [this, wert] { ziffer(wert, false); });
+        ziffern->addWidget(b, k / 5, k % 5);
+        cmd11[k] = b;
+    }
+
+    Command1 = new QPushButton(QString::fromUtf8("&OK"), this);
+    Command1->setObjectName("Command1");
+    Command2 = new QPushButton(QString::fromUtf8("&Abbrechen"), this);
+    Command2->setObjectName("Command2");
+    for (auto* b : {Command1, Command2}) {
+        b->setAutoDefault(false);
+        b->setMinimumHeight(36);
+        b->setCursor(Qt::PointingHandCursor);
+        b->installEventFilter(this);
+    }
+    connect(Command1, &QPushButton::clicked, this, &frmEingabe::ok);
+    connect(Command2, &QPushButton::clicked, this, &frmEingabe::abbrechen);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(8);
+    knoepfe->addWidget(Command1, 1);
+    knoepfe->addWidget(Command2, 1);
+
+    auto* aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(14, 14, 14, 14);
+    aussen->setSpacing(10);
+    aussen->addWidget(txtEin);
+    aussen->addLayout(ziffern);
+    aussen->addSpacing(2);
+    aussen->addLayout(knoepfe);
+    aussen->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtEin, Command1);
+    setTabOrder(Command1, Command2);
+    zeigeAnzeige();
+    txtEin->setFocus();
+}
+
+void frmEingabe::zeigeAnzeige() {
+    txtEin->setText(QString::fromStdString(d_.Anzeige()));
+    txtEin->deselect();
+}
+
+void frmEingabe::ziffer(int d, bool taste) {
+    d_.Ziffer(d, taste, ui_);
+    zeigeAnzeige();
+    if (taste) Command1->setFocus();
+}
+
+void frmEingabe::ok() {
+    d_.Ok(ui_);
+    schliessenWennFertig();
+}
+
+void frmEingabe::abbrechen() {
+    d_.Abbrechen();
+    schliessenWennFertig();
+}
+
+void frmEingabe::schliessenWennFertig() {
+    if (d_.offen()) {
+        zeigeAnzeige();
+        return;
+    }
+    done(d_.Kauf ? Accepted : Rejected);
+}
+
+// The window's close box cancels like "&Abbrechen".
+void frmEingabe::reject() {
+    if (d_.offen()) d_.Abbrechen();
+    QDialog::reject();
+}
+
+bool frmEingabe::taste(QKeyEvent* ev) {
+    QWidget* fokus = focusWidget();
+    const bool anzeigeOderOk = fokus == txtEin || fokus == Command1;
+    const bool zifferKnopf = std::find(cmd11.begin(), cmd11.end(), fokus) != cmd11.end();
+    const int key = ev->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (anzeigeOderOk) {
+            ok();
+            return true;
+        }
+        if (zifferKnopf || fokus == Command2) {
+            static_cast<QPushButton*>(fokus)->click();
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        if (anzeigeOderOk) abbrechen();
+        return true;  // never let QDialog's own Escape close the window behind the rules' back
+    }
+    if (!anzeigeOderOk && !zifferKnopf) return false;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 && !(ev->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+        ziffer(key - Qt::Key_0, true);
+        return true;
+    }
+    if (key == Qt::Key_Backspace) {
+        d_.Rueck();
+        zeigeAnzeige();
+        return true;
+    }
+    // Tab and the arrows still move the focus; everything else is ignored.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Space) return false;
+    return fokus == txtEin;
+}
+
+bool frmEingabe::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == txtEin && ev->type() == QEvent::MouseButtonPress) {
+        d_.AnzeigeKlick();
+        zeigeAnzeige();
+        txtEin->setFocus();
+        return true;
+    }
+    if (obj == txtEin && (ev->type() == QEvent::MouseButtonDblClick || ev->type() == QEvent::MouseMove))
+        return true;
+    if (ev->type() == QEvent::KeyPress) return taste(static_cast<QKeyEvent*>(ev));
+    return QDialog::eventFilter(obj, ev);
+}
+
+void frmEingabe::keyPressEvent(QKeyEvent* ev) {
+    if (!taste(ev)) QDialog::keyPressEvent(ev);
+}
+
+void frmEingabeZeigen(QWidget* owner, Zahleneingabe& d, Spielerdialog& ui) {
+    d.Laden();
+    frmEingabe dlg(d, ui, owner);
+    dlg.exec();
+    // A dialog closed by other means than its buttons leaves no confirmation.
+    if (d.offen()) d.Abbrechen();
+}
+
+}  // namespace valdor
