@@ -30,4 +30,11 @@ QString BenutzerOrdner() {
     return ordner;
 }
 
+QString MitProzent20(const QString& ordner) {
+    QString text = ordner;
+    return text.replace(QLatin1Char(' '), QLatin1String("%20"));
+}
+
+QString InstPfadStandard() { return MitProzent20(ProgrammOrdner()); }
+
 }  // namespace valdor

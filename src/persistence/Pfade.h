@@ -12,4 +12,9 @@ QString ProgrammOrdner();
 // ($XDG_DATA_HOME/ValdorII); created when missing.
 QString BenutzerOrdner();
 
+// A folder as the help pages' base address wants it: every blank as "%20".
+QString MitProzent20(const QString& ordner);
+// The value "Inst_Path" is written with, and read as when it is missing.
+QString InstPfadStandard();
+
 }  // namespace valdor
