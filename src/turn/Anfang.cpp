@@ -1,0 +1,398 @@
+#include "turn/Anfang.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/Helfer.h"
+#include "core/Spielerdialog.h"
+
+namespace valdor {
+
+const std::array<std::string, 7> Anfang::LAENDER{"Bayern", "Franken", "Preußen", "Hessen",
+                                                 "Nassau", "Mähren",  "Kärnten"};
+const std::array<std::string, 6> Anfang::STUFEN{"Leicht", "Einfach", "Mittel", "Knifflig", "Schwer", "Profi !"};
+const std::string Anfang::TICKER_TEXT = "   SPIEL-EINSTELLUNGEN   (valdor2.example)";
+
+namespace {
+
+constexpr int ERLEICHTERUNG[6] = {4, 3, 2, 1, 0, 0};
+
+// Names are measured in characters, not bytes: "Jürgen" has six.
+std::size_t Zeichen(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string ErsteZeichen(const std::string& s, std::size_t n) {
+    std::size_t gezaehlt = 0;
+    for (std::size_t b = 0; b < s.size(); ++b) {
+        if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80) {
+            if (gezaehlt == n) return s.substr(0, b);
+            ++gezaehlt;
+        }
+    }
+    return s;
+}
+
+std::string Nr(int n) { return std::to_string(n); }
+
+std::string Standardname(int row) { return "Spieler " + Nr(row); }
+
+void PruefeZeile(int row) {
+    if (row < 1 || row > 4) throw std::out_of_range("Zeile außerhalb 1..4: " + Nr(row));
+}
+
+}  // namespace
+
+Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg) : ui_(ui), cfg_(cfg) {
+    screen_.fenster = "frmAnfang";
+    screen_.setText("frmAnfang", "");
+    const char* optionen[] = {"&Alleine", "&2 Spieler", "&3 Spieler", "&4 Spieler"};
+    for (int n = 1; n <= 4; ++n) {
+        screen_.setText("Option" + Nr(n), optionen[n - 1]);
+        screen_.setText("Text" + Nr(n), Standardname(n));
+        screen_.setText("Combo" + Nr(n), LAND_WAEHLEN);
+        listen_[n - 1].assign(LAENDER.begin(), LAENDER.end());
+        Steuerelement& m = screen_["MW1(" + Nr(2 * n - 2) + ")"];
+        m.text = "M";
+        m.tooltip = "Männlich";
+        Steuerelement& w = screen_["MW1(" + Nr(2 * n - 1) + ")"];
+        w.text = "W";
+        w.tooltip = "Weiblich";
+        KopfZeigen(n);
+    }
+    WappenZeigen();
+    screen_.setText("Slider1", Nr(regler_));
+    screen_.setText("Label3", STUFEN[static_cast<std::size_t>(regler_)]);
+    screen_.setText("chkENDLOS", "Endlosspiel aus");
+    screen_.setText("chkGegner", "Gegner passiv");
+    screen_.setText("Option5", "Hilfemodus deaktiviert");
+    screen_.setText("Command3", "&Rekorde");
+    screen_.setText("Command2", "       &Hilfe nötig?");
+    screen_.setText("cmdWeiter", "&Spiel starten!");
+    screen_.setText("lblW", "Warten auf andere Spieler...");
+    screen_.zeige("lblW", false);
+    ZeilenFreigeben();
+}
+
+Steuerelement& Anfang::row(const std::string& prefix, int r) { return screen_[prefix + Nr(r)]; }
+
+void Anfang::ZeilenFreigeben() {
+    for (int n = 1; n <= 4; ++n) {
+        const bool an = n <= anzahl_;
+        row("Text", n).aktiv = an;
+        row("Combo", n).aktiv = an;
+        screen_["MW1(" + Nr(2 * n - 2) + ")"].aktiv = an;
+        screen_["MW1(" + Nr(2 * n - 1) + ")"].aktiv = an;
+    }
+    ++screen_.version;
+}
+
+void Anfang::KopfZeigen(int r) { screen_["Kopf(" + Nr(r - 1) + ")"].bild = "kopf" + Nr(kopf_[r - 1]); }
+
+void Anfang::WappenZeigen() {
+    for (int k = 0; k < 4; ++k) screen_["Shield(" + Nr(k) + ")"].bild = "wappen" + Nr(wappen_[k]);
+    ++screen_.version;
+}
+
+int Anfang::Box(const std::string& text, const std::string& title, bool frage) {
+    return ui_.ShowMessageBox(text, title, frage, "&OK");
+}
+
+void Anfang::SpielerZahl(int n) {
+    PruefeZeile(n);
+    if (netz_) return;
+    anzahl_ = n;
+    // Four humans leave no slot for the rival state.
+    Steuerelement& g = screen_["chkGegner"];
+    g.aktiv = n < 4;
+    if (n == 4 && gegner_) {
+        gegner_ = false;
+        g.text = "Gegner passiv";
+    }
+    ZeilenFreigeben();
+}
+
+void Anfang::SetzeName(int r, std::string text) {
+    row("Text", r).text = std::move(text);
+    ++screen_.version;
+}
+
+void Anfang::NameKlick(int r) {
+    PruefeZeile(r);
+    SetzeName(r, "");
+}
+
+void Anfang::NameFokus(int r) {
+    PruefeZeile(r);
+    if (name(r) == Standardname(r)) SetzeName(r, "");
+}
+
+bool Anfang::NameTaste(int r, bool ruecktaste) {
+    PruefeZeile(r);
+    if (ruecktaste || Zeichen(name(r)) < NAMENSLAENGE) return true;
+    SetzeName(r, ErsteZeichen(name(r), NAMENSLAENGE));
+    return false;
+}
+
+void Anfang::NameGesetzt(int r, const std::string& text) {
+    PruefeZeile(r);
+    SetzeName(r, text);
+}
+
+const std::string& Anfang::name(int r) const {
+    PruefeZeile(r);
+    return screen_.ctl.at("Text" + Nr(r)).text;
+}
+
+void Anfang::Geschlecht(int r, bool mann) {
+    PruefeZeile(r);
+    mann_[r - 1] = mann;
+    kopf_[r - 1] = mann ? r - 1 : r + 3;
+    KopfZeigen(r);
+    ++screen_.version;
+}
+
+bool Anfang::mann(int r) const {
+    PruefeZeile(r);
+    return mann_[r - 1];
+}
+
+void Anfang::KopfGewaehlt(int r, int bild) {
+    PruefeZeile(r);
+    if (bild < 0 || bild > 7) return;
+    kopf_[r - 1] = bild;
+    KopfZeigen(r);
+    ++screen_.version;
+}
+
+int Anfang::kopf(int r) const {
+    PruefeZeile(r);
+    return kopf_[r - 1];
+}
+
+void Anfang::ShieldKlick(int k) {
+    if (k < 0 || k > 2) return;
+    std::rotate(wappen_.begin() + k, wappen_.begin() + k + 1, wappen_.end());
+    WappenZeigen();
+}
+
+void Anfang::LandWaehlen(int r, int position) {
+    PruefeZeile(r);
+    const std::size_t n = static_cast<std::size_t>(r - 1);
+    if (gesperrt_[n]) return;
+    if (position < 0 || position >= static_cast<int>(listen_[n].size())) {
+        if (!netz_) {
+            Box("Sie müssen ein Land auswählen!", "Hallo");
+            fokus_ = "Combo" + Nr(r);
+        }
+        return;
+    }
+    // Sending the chosen position to the other computers belongs here.
+    const auto pos = static_cast<std::size_t>(position);
+    row("Combo", r).text = listen_[n][pos];
+    for (std::size_t m = 0; m < 4; ++m)
+        if (m != n && !gesperrt_[m]) listen_[m].erase(listen_[m].begin() + static_cast<std::ptrdiff_t>(pos));
+    gesperrt_[n] = true;
+    ++screen_.version;
+}
+
+void Anfang::LandWaehlen(int r, const std::string& landName) {
+    PruefeZeile(r);
+    const auto& l = listen_[static_cast<std::size_t>(r - 1)];
+    const auto it = std::find(l.begin(), l.end(), landName);
+    LandWaehlen(r, it == l.end() ? -1 : static_cast<int>(it - l.begin()));
+}
+
+const std::vector<std::string>& Anfang::liste(int r) const {
+    PruefeZeile(r);
+    return listen_[static_cast<std::size_t>(r - 1)];
+}
+
+bool Anfang::gesperrt(int r) const {
+    PruefeZeile(r);
+    return gesperrt_[static_cast<std::size_t>(r - 1)];
+}
+
+const std::string& Anfang::land(int r) const {
+    PruefeZeile(r);
+    return screen_.ctl.at("Combo" + Nr(r)).text;
+}
+
+void Anfang::SchiebeRegler(int wert) {
+    regler_ = std::clamp(wert, 0, 5);
+    screen_.setText("Slider1", Nr(regler_));
+    screen_.setText("Label3", STUFEN[static_cast<std::size_t>(regler_)]);
+    ++screen_.version;
+}
+
+void Anfang::EndlosKlick() {
+    endlos_ = !endlos_;
+    screen_.setText("chkENDLOS", endlos_ ? "Endlosspiel ein" : "Endlosspiel aus");
+    ++screen_.version;
+    if (endlos_)
+        Box(Zeilen({"Dadurch haben Sie zwar keine", "Zeitbegrenzung im Spiel,",
+                    "allerdings kommen Sie auch nicht in die Rekordliste!"}),
+            "Info");
+}
+
+void Anfang::GegnerKlick() {
+    if (!screen_["chkGegner"].aktiv) return;
+    gegner_ = !gegner_;
+    screen_.setText("chkGegner", gegner_ ? "Gegner aktiv" : "Gegner passiv");
+    ++screen_.version;
+    if (gegner_)
+        Box(Zeilen({"Dadurch spielt Österreich aktiv mit und kann",
+                    "selbst einen Krieg gegen menschliche Mitspieler beginnen!"}),
+            "Vorsicht!");
+}
+
+void Anfang::HilfeKlick() {
+    hilfe_ = !hilfe_;
+    screen_.setText("Option5", hilfe_ ? "Hilfemodus aktiviert" : "Hilfemodus deaktiviert");
+    ++screen_.version;
+    if (hilfe_)
+        Box(Zeilen({"Dadurch erscheint während des Spieles", "rechts oben ein Fragezeichen, ", "bei dem es 'auf Klick' ",
+                    "eine kurze Hilfe gibt!"}),
+            "Info");
+}
+
+void Anfang::RekordeKlick() {
+    if (rekordeZeigen) rekordeZeigen();
+}
+
+void Anfang::HilfeNoetigKlick() {
+    if (hilfeZeigen) hilfeZeigen();
+}
+
+// Too-long names, then special characters; true when the start may go on.
+bool Anfang::NamenPruefen() {
+    for (int r = 1; r <= 4; ++r) {
+        if (Zeichen(name(r)) > static_cast<std::size_t>(NAMENSLAENGE)) {
+            SetzeName(r, ErsteZeichen(name(r), NAMENSLAENGE));
+            Box(Zeilen({"Bitte überprüfen sie nochmals den Namen!",
+                        "Der Name von Spieler " + Nr(r) + " war leider zu lang!"}),
+                "Achtung");
+            return false;
+        }
+    }
+    if (!sonderzeichenOk_) {
+        for (int r = 1; r <= 4; ++r) {
+            if (name(r).find_first_of("!_-*") == std::string::npos) continue;
+            const int a = Box(Zeilen({"Der Name von Spieler " + Nr(r) + " enthält Sonderzeichen!",
+                                      "Damit kann ein evtl. Rekord nicht im Internet veröffentlicht werden!",
+                                      "Dennoch spielen?"}),
+                              "Info", true);
+            if (a != MB_JA) return false;
+            sonderzeichenOk_ = true;
+        }
+    }
+    return true;
+}
+
+Anfang::Ergebnis Anfang::StartKlick() {
+    // The network start (local row only, then waiting for the others) comes
+    // with network play.
+    if (!NamenPruefen()) return Ergebnis::Abgewiesen;
+
+    for (int r = 1; r <= anzahl_; ++r) {
+        const std::string& n = name(r);
+        if (n == Standardname(r) || Zeichen(n) < 2) {
+            if (anzahl_ == 1) {
+                Box("Sie sollten noch einen richtigen Namen für Spieler 1 angeben!", "HALLO");
+                SetzeName(1, "");
+                fokus_ = "Text1";
+            } else {
+                Box("Sie sollten noch einen richtigen Namen für die Spieler angeben!", "HALLO");
+            }
+            return Ergebnis::Abgewiesen;
+        }
+    }
+    for (int r = 1; r <= anzahl_; ++r) {
+        const std::string& l = land(r);
+        if (l == LAND_WAEHLEN || Zeichen(l) < 5) {
+            if (anzahl_ == 1) {
+                Box("Sie sollten noch ein Land für Spieler 1 angeben!", "HALLO");
+                fokus_ = "Combo1";
+            } else {
+                Box("Sie sollten noch ein Land für die Spieler angeben!", "HALLO");
+            }
+            return Ergebnis::Abgewiesen;
+        }
+    }
+    return Beginne();
+}
+
+Anfang::Ergebnis Anfang::Beginne() {
+    if (regler_ == 5) {
+        const int a = Box(Zeilen({"Sie haben", "Schwierigkeitsgrad: Profi gewählt!", "Hoffentlich wissen sie genau,",
+                                  "was sie tun :-)"}),
+                          "Aaaachtung!", true);
+        if (a != MB_JA) {
+            const int b = Box(Zeilen({"Dieser Modus ist 'nur' für Spieler gedacht, die die wirkliche Herausvorderung "
+                                      "suchen!",
+                                      "(die Rangübersicht kann hier", "nicht mehr eingesehen werden)",
+                                      "Spiel trotzdem beginnen?"}),
+                              "Aaaachtung!", true);
+            if (b != MB_JA) return Ergebnis::Zurueck;
+        }
+    }
+
+    Einrichtung& e = einrichtung_;
+    e.profi = regler_ == 5 ? 1 : 0;
+    e.erleichterung = ERLEICHTERUNG[regler_];
+    screen_.zeige("Slider1", false);
+    e.hilfe = hilfe_;
+
+    ui_.SpieleSound("valdor2.wav", 1);
+    Box(Zeilen({"Lasst das Spiel beginnen!", "Ein kleines Anwesen sowie ein paar Taler ",
+                "stehen jedem Spieler zur Verfügung!", "Wir befinden uns im Jahre 1499 des Herrn..."}),
+        "LETS PLAY :-)");
+
+    ui_.Pause(5);
+    if (fensterSchliessen) fensterSchliessen();
+    ui_.Pause(2);
+    sichtbar_ = false;
+    ++screen_.version;
+    ui_.Pause(5);
+
+    hintergrund_ = !cfg_ || cfg_->ReadSetting("HG_Spiel", "1") != "0";
+
+    e.anzahl = anzahl_;
+    for (int r = 1; r <= 4; ++r) {
+        const auto n = static_cast<std::size_t>(r - 1);
+        e.namen[n] = name(r);
+        e.laender[n] = land(r);
+        e.mann[n] = mann_[n];
+        e.kopf[n] = kopf_[n];
+        e.wappen[n] = wappen_[n];
+    }
+    e.endlos = endlos_;
+    e.gegnerAktiv = gegner_;
+    return Ergebnis::Begonnen;
+}
+
+std::string Anfang::FokusNehmen() {
+    std::string f;
+    f.swap(fokus_);
+    return f;
+}
+
+bool Anfang::TickerSchritt() {
+    if (!tickerLaeuft()) return false;
+    std::string& c = screen_["frmAnfang"].text;
+    if (!c.empty()) c.pop_back();
+    c += TICKER_TEXT[tickerPos_++];
+    c += '_';
+    ++screen_.version;
+    return tickerLaeuft();
+}
+
+bool Anfang::SchliessenFrage() {
+    // The network variant (only the host may end the game) comes with network play.
+    if (Box("Hiermit beenden Sie das Spiel bevor es begonnen hat !", "OCH NÖ!", true) != MB_JA) return false;
+    ui_.SpieleSound("valdor2.wav", 1);
+    return true;
+}
+
+}  // namespace valdor
