@@ -1,0 +1,142 @@
+#include "engine/Felder.h"
+
+#include <cctype>
+
+namespace valdor::engine {
+
+std::string JsonTyp(const QJsonValue& j) {
+    switch (j.type()) {
+        case QJsonValue::Null: return "null";
+        case QJsonValue::Bool: return "a boolean";
+        case QJsonValue::Double: return "a number";
+        case QJsonValue::String: return "a string";
+        case QJsonValue::Array: return "an array";
+        case QJsonValue::Object: return "an object";
+        case QJsonValue::Undefined: break;
+    }
+    return "nothing";
+}
+
+bool FeldnameLesen(const std::string& text, Feldname& n) {
+    n.voll = text;
+    n.idx.clear();
+    const auto auf = text.find('[');
+    n.basis = text.substr(0, auf);
+    if (n.basis.empty()) return false;
+    std::size_t p = auf;
+    while (p != std::string::npos && p < text.size()) {
+        if (text[p] != '[') return false;
+        const auto zu = text.find(']', p);
+        if (zu == std::string::npos || zu == p + 1) return false;
+        int k = 0;
+        for (std::size_t q = p + 1; q < zu; ++q) {
+            if (!std::isdigit(static_cast<unsigned char>(text[q])) || k > 100000) return false;
+            k = k * 10 + (text[q] - '0');
+        }
+        n.idx.push_back(k);
+        p = zu + 1;
+    }
+    return true;
+}
+
+void Einsetzen(QJsonObject& o, const std::string& name, const QJsonValue& wert) {
+    Feldname n;
+    if (FeldnameLesen(name, n) && n.idx.size() == 1) {
+        const QString basis = QString::fromStdString(n.basis);
+        QJsonArray a = o.value(basis).toArray();
+        while (a.size() <= n.idx[0]) a.append(QJsonValue());
+        a[n.idx[0]] = wert;
+        o.insert(basis, a);
+        return;
+    }
+    o.insert(QString::fromStdString(name), wert);
+}
+
+QJsonObject SchirmAlsJson(const Bildschirm& b) {
+    QJsonObject texte, tips, bilder;
+    QJsonArray verborgen, inaktiv, fett;
+    for (const auto& [name, c] : b.ctl) {
+        const QString n = QString::fromStdString(name);
+        texte.insert(n, QString::fromStdString(c.text));
+        if (!c.sichtbar) verborgen.append(n);
+        if (!c.aktiv) inaktiv.append(n);
+        if (c.fett) fett.append(n);
+        if (!c.tooltip.empty()) tips.insert(n, QString::fromStdString(c.tooltip));
+        if (!c.bild.empty()) bilder.insert(n, QString::fromStdString(c.bild));
+    }
+    QJsonObject o;
+    o.insert("window", QString::fromStdString(b.fenster));
+    o.insert("page", b.seite);
+    o.insert("texts", texte);
+    o.insert("hidden", verborgen);
+    o.insert("disabled", inaktiv);
+    o.insert("bold", fett);
+    o.insert("tooltips", tips);
+    o.insert("pictures", bilder);
+    return o;
+}
+
+QJsonObject Zustand(Spiel& s) {
+    QJsonObject o;
+    Bereiche(s, [&](const char* bereich, auto& rec) { o.insert(bereich, AlsObjekt(rec)); });
+    QJsonArray spieler;
+    for (Person& p : s.Spieler) spieler.append(AlsObjekt(p));
+    o.insert("Spieler", spieler);
+    o.insert("screen", SchirmAlsJson(s.screen));
+    return o;
+}
+
+namespace {
+
+// "Spieler[k].Feld": a record field.
+std::string SetzeSpieler(Spiel& s, const std::string& name, const QJsonValue& wert) {
+    const auto punkt = name.find("].");
+    Feldname slot;
+    if (punkt == std::string::npos || !FeldnameLesen(name.substr(0, punkt + 1), slot) || slot.idx.size() != 1)
+        return "malformed name \"" + name + "\" (expected Spieler[k].Feld)";
+    if (slot.idx[0] > 3) return "no player slot " + std::to_string(slot.idx[0]) + " in \"" + name + "\" (0..3)";
+    Feldname feld;
+    if (!FeldnameLesen(name.substr(punkt + 2), feld)) return "malformed name \"" + name + "\"";
+    Setzer v{feld, wert};
+    s.rec(slot.idx[0]).felder(v);
+    if (!v.gefunden) return "unknown field \"" + name + "\"";
+    if (!v.fehler.empty()) return "\"" + name + "\": " + v.fehler;
+    return {};
+}
+
+}  // namespace
+
+std::string Setze(Spiel& s, const std::string& name, const QJsonValue& wert, bool schritt) {
+    if (name.rfind("Spieler[", 0) == 0) return SetzeSpieler(s, name, wert);
+    Feldname n;
+    if (!FeldnameLesen(name, n)) return "malformed name \"" + name + "\"";
+    std::string fehler;
+    bool gefunden = false, nurArbeitskopie = false;
+    Bereiche(s, [&](const char* bereich, auto& rec) {
+        if (gefunden) return;
+        Setzer v{n, wert};
+        const bool arbeit = std::string(bereich) == "working";
+        if (arbeit && !schritt) {
+            // Only to tell the user why the name is refused here.
+            Arbeitskopie probe;
+            Setzer p{n, wert};
+            probe.felder(p);
+            nurArbeitskopie = p.gefunden;
+            return;
+        }
+        rec.felder(v);
+        if (v.gefunden) {
+            gefunden = true;
+            fehler = v.fehler;
+        }
+    });
+    if (!gefunden) {
+        if (nurArbeitskopie)
+            return "\"" + name + "\" is a working-copy name: set it in a step, or use Spieler[k]." + name;
+        return "unknown field \"" + name + "\"";
+    }
+    if (!fehler.empty()) return "\"" + name + "\": " + fehler;
+    return {};
+}
+
+}  // namespace valdor::engine

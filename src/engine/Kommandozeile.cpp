@@ -1,0 +1,93 @@
+#include "engine/Kommandozeile.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Szenario.h"
+
+#ifndef VALDOR_VERSION
+#define VALDOR_VERSION "2.0.0"
+#endif
+
+namespace valdor::engine {
+
+namespace {
+
+const char* const kHilfe =
+    "usage: valdor-engine run [--pretty] SCENARIO.json   ('-' reads standard input)\n"
+    "       valdor-engine --help | --version\n"
+    "\n"
+    "Plays a game of Valdor II from a scenario file and prints the log and the\n"
+    "final state as one JSON document. Exit codes: 0 the scenario ran to its end,\n"
+    "2 the scenario cannot run (the message names the step), 1 the game failed.\n"
+    "See docs/engine.md for the scenario keys and the output.\n";
+
+bool lesen(const std::string& pfad, std::istream& in, std::string& text) {
+    if (pfad == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    }
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream o;
+    o << f.rdbuf();
+    text = o.str();
+    return !f.bad();
+}
+
+}  // namespace
+
+int Hauptprogramm(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << kHilfe;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "valdor-engine " << VALDOR_VERSION << "\n";
+        return 0;
+    }
+    if (!args.empty() && args[0] == "play") {
+        err << "valdor-engine: \"play\" is not available yet\n";
+        return 2;
+    }
+    if (args.empty() || args[0] != "run") {
+        err << kHilfe;
+        return 2;
+    }
+    bool huebsch = false;
+    std::string pfad;
+    for (std::size_t k = 1; k < args.size(); ++k) {
+        if (args[k] == "--pretty") {
+            huebsch = true;
+        } else if (pfad.empty()) {
+            pfad = args[k];
+        } else {
+            err << "valdor-engine: run takes one scenario file\n";
+            return 2;
+        }
+    }
+    if (pfad.empty()) {
+        err << kHilfe;
+        return 2;
+    }
+    std::string text;
+    if (!lesen(pfad, in, text)) {
+        err << "step -1: cannot read scenario \"" << pfad << "\"\n";
+        return 2;
+    }
+    const Laufergebnis r = SzenarioAusfuehren(text, huebsch);
+    if (r.code != 0) {
+        err << r.fehler << "\n";
+        return r.code;
+    }
+    out << r.ausgabe;
+    out.flush();
+    return 0;
+}
+
+}  // namespace valdor::engine

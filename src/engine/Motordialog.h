@@ -1,0 +1,70 @@
+#pragma once
+// The engine's side of the player port: message boxes are answered from the
+// scenario's list of answers, the number-entry dialog is typed from the
+// step's "enter" value, and everything shown is written to the run's log.
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Spielerdialog.h"
+
+namespace valdor::engine {
+
+// A scenario that cannot run: the run ends with exit code 2.
+class SzenarioFehler : public std::runtime_error {
+public:
+    explicit SzenarioFehler(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The game itself failed (a rule raised an error, timers never settled): the
+// run ends with exit code 1. These are faults of the game, not of the scenario.
+class InternerFehler : public std::runtime_error {
+public:
+    explicit InternerFehler(const std::string& what) : std::runtime_error(what) {}
+};
+
+// What the run has logged so far and what it still has to answer with.
+struct Protokoll {
+    int schritt = -1;  // index of the running step, -1 for the setup
+    std::vector<QJsonObject> eintraege;
+    std::deque<bool> antworten;
+
+    // The "enter" of the running click step, when it has one (null cancels).
+    std::optional<QJsonValue> eingabe;
+    bool eingabeBenutzt = false;
+
+    // Adds an entry stamped with the running step; returns its index.
+    std::size_t schreibe(QJsonObject eintrag);
+};
+
+class Motordialog : public Spielerdialog {
+public:
+    explicit Motordialog(Protokoll& p) : p_(p) {}
+
+    int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
+                       const std::string& okCaption = "&OK") override;
+    void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
+    void Pause(int) override {}
+    void SpieleSound(const std::string& name, int mode) override;
+
+private:
+    Protokoll& p_;
+};
+
+// Settings kept in memory: a fresh profile plus the scenario's values. The
+// engine never writes the user's settings file.
+class Speichereinstellungen : public Einstellungen {
+public:
+    std::string ReadSetting(const std::string& key, const std::string& def) override;
+    void WriteSetting(const std::string& key, const std::string& value) override { werte[key] = value; }
+    std::map<std::string, std::string> werte;
+};
+
+}  // namespace valdor::engine

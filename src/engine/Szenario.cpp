@@ -1,0 +1,364 @@
+#include "engine/Szenario.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "core/Zufall.h"
+#include "engine/Felder.h"
+#include "engine/Motordialog.h"
+#include "model/Spiel.h"
+#include "turn/Steuerung.h"
+#include "turn/Zugablauf.h"
+
+namespace valdor::engine {
+
+namespace {
+
+using Schluessel = std::set<QString>;
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+// Largest whole number a JSON number carries exactly.
+constexpr double kGanzMax = 9007199254740992.0;  // 2^53
+
+void nurBekannte(const QJsonObject& o, const Schluessel& erlaubt, const std::string& wo) {
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (!erlaubt.count(it.key())) throw SzenarioFehler("unknown key \"" + s(it.key()) + "\"" + wo);
+}
+
+bool ganzeZahl(const QJsonValue& v, double lo, double hi) {
+    if (!v.isDouble()) return false;
+    const double d = v.toDouble();
+    return std::floor(d) == d && d >= lo && d <= hi;
+}
+
+int zahl(const QJsonObject& o, const char* key, int lo, int hi, int vorgabe, const std::string& wo) {
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined()) return vorgabe;
+    if (!ganzeZahl(v, lo, hi))
+        throw SzenarioFehler(wo + key + " must be a whole number " + std::to_string(lo) + ".." + std::to_string(hi) +
+                             ", got " + (v.isDouble() ? NumText(v.toDouble()) : JsonTyp(v)));
+    return static_cast<int>(v.toDouble());
+}
+
+bool schalter(const QJsonObject& o, const char* key, const std::string& wo) {
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined()) return false;
+    if (!v.isBool()) throw SzenarioFehler(wo + key + " must be true or false, got " + JsonTyp(v));
+    return v.toBool();
+}
+
+const QJsonArray liste(const QJsonObject& o, const char* key, const std::string& wo) {
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined()) return {};
+    if (!v.isArray()) throw SzenarioFehler(wo + key + " must be an array, got " + JsonTyp(v));
+    return v.toArray();
+}
+
+const std::vector<std::string> kLaender = {"Bayern", "Franken", "Preußen", "Hessen", "Nassau", "Mähren", "Kärnten"};
+
+// Checks a step's form before anything runs, so that a typo late in a long
+// scenario is reported at once.
+void schrittPruefen(const QJsonValue& v) {
+    if (!v.isObject()) throw SzenarioFehler("a step must be an object, got " + JsonTyp(v));
+    const QJsonObject st = v.toObject();
+    nurBekannte(st, {"click", "enter", "set", "dump", "until"}, " in the step");
+    int aktionen = 0;
+    for (const char* k : {"click", "set", "dump", "until"}) aktionen += st.contains(k) ? 1 : 0;
+    if (aktionen != 1)
+        throw SzenarioFehler("a step needs exactly one of \"click\", \"set\", \"dump\"");
+    if (st.contains("until")) throw SzenarioFehler("\"until\" is not available yet (it comes with the bots)");
+    if (st.contains("click") && !st.value("click").isString())
+        throw SzenarioFehler("\"click\" must name a control, got " + JsonTyp(st.value("click")));
+    if (st.contains("enter")) {
+        if (!st.contains("click")) throw SzenarioFehler("\"enter\" belongs to a \"click\" step");
+        const QJsonValue e = st.value("enter");
+        if (!e.isNull() && !ganzeZahl(e, 0, 1e15))
+            throw SzenarioFehler("\"enter\" must be a whole number >= 0 or null, got " +
+                                 (e.isDouble() ? NumText(e.toDouble()) : JsonTyp(e)));
+    }
+    if (st.contains("set") && !st.value("set").isObject())
+        throw SzenarioFehler("\"set\" must be an object, got " + JsonTyp(st.value("set")));
+    if (st.contains("dump") && !st.value("dump").isString())
+        throw SzenarioFehler("\"dump\" must be a label text, got " + JsonTyp(st.value("dump")));
+}
+
+class Lauf {
+public:
+    explicit Lauf(QJsonObject sz) : sz_(std::move(sz)) {}
+
+    QJsonObject ausfuehren();
+    int schritt() const { return p_.schritt; }
+    std::uint64_t zuege() const { return zufall_.drawsMade(); }
+
+private:
+    void pruefen();
+    void dienste();
+    void neuesSpiel();
+    void setze(const QJsonObject& werte, bool imSchritt);
+    void schritt(const QJsonObject& st);
+    void klick(const std::string& name, const QJsonObject& st);
+    void timerAblaufen();
+    QJsonObject zustand();
+
+    QJsonObject sz_;
+    Protokoll p_;
+    Motordialog ui_{p_};
+    Speichereinstellungen cfg_;
+    Zufall zufall_;
+    Spiel s_;
+    bool mitSeed_ = false;
+    std::uint64_t seed_ = 0;
+};
+
+void Lauf::pruefen() {
+    nurBekannte(sz_, {"new_game", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws"}, "");
+    if (!sz_.value("new_game").isObject())
+        throw SzenarioFehler(sz_.contains("new_game") ? "\"new_game\" must be an object"
+                                                      : "missing \"new_game\"");
+    if (sz_.contains("set") && !sz_.value("set").isObject()) throw SzenarioFehler("\"set\" must be an object");
+    const QJsonArray schritte = liste(sz_, "steps", "");
+    for (qsizetype k = 0; k < schritte.size(); ++k) {
+        p_.schritt = static_cast<int>(k);
+        schrittPruefen(schritte[k]);
+    }
+    p_.schritt = -1;
+}
+
+void Lauf::dienste() {
+    const QJsonValue seed = sz_.value("seed");
+    if (!seed.isUndefined()) {
+        if (!ganzeZahl(seed, 0, kGanzMax)) throw SzenarioFehler("\"seed\" must be a whole number 0..2^53");
+        seed_ = static_cast<std::uint64_t>(seed.toDouble());
+        mitSeed_ = true;
+    }
+    const QJsonArray rnd = liste(sz_, "rnd", "");
+    std::vector<double> werte;
+    for (qsizetype k = 0; k < rnd.size(); ++k) {
+        const QJsonValue v = rnd[k];
+        if (!v.isDouble() || v.toDouble() < 0 || v.toDouble() >= 1)
+            throw SzenarioFehler("rnd[" + std::to_string(k) + "] must be a number in [0, 1)");
+        werte.push_back(v.toDouble());
+    }
+    if (!mitSeed_ && !sz_.contains("rnd")) {
+        // Seeded from the clock, but with a seed the output reports, so the
+        // run can be repeated.
+        seed_ = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) &
+                ((std::uint64_t{1} << 53) - 1);
+        mitSeed_ = true;
+    }
+    if (mitSeed_) zufall_.seed(seed_);
+    else zufall_.clearSeed();
+    zufall_.script(std::move(werte));
+
+    if (schalter(sz_, "log_draws", "")) {
+        zufall_.setObserver([this](double r) { p_.schreibe({{"draw", r}}); });
+    }
+
+    for (const QJsonValue a : liste(sz_, "answers", "")) {
+        if (!a.isBool()) throw SzenarioFehler("\"answers\" must hold true or false, got " + JsonTyp(a));
+        p_.antworten.push_back(a.toBool());
+    }
+
+    const QJsonValue cfg = sz_.value("settings");
+    if (!cfg.isUndefined() && !cfg.isObject()) throw SzenarioFehler("\"settings\" must be an object");
+    const QJsonObject werteCfg = cfg.toObject();
+    for (auto it = werteCfg.begin(); it != werteCfg.end(); ++it) {
+        if (!it.value().isString())
+            throw SzenarioFehler("settings." + s(it.key()) + " must be a text (settings are stored as text), got " +
+                                 JsonTyp(it.value()));
+        cfg_.werte[s(it.key())] = s(it.value().toString());
+    }
+
+    s_.ui = &ui_;
+    s_.zufall = &zufall_;
+    s_.cfg = &cfg_;
+}
+
+void Lauf::neuesSpiel() {
+    const QJsonObject ng = sz_.value("new_game").toObject();
+    const std::string wo = "new_game.";
+    nurBekannte(ng, {"players", "names", "lands", "male", "difficulty", "endless", "rival_active", "help"},
+                " in new_game");
+    if (!ng.contains("players")) throw SzenarioFehler("missing new_game.players");
+    Einrichtung e;
+    e.anzahl = zahl(ng, "players", 1, 4, 1, wo);
+    const int stufe = zahl(ng, "difficulty", 0, 5, 2, wo);
+    e.erleichterung = stufe >= 4 ? 0 : 4 - stufe;
+    e.profi = stufe == 5 ? 1 : 0;
+    e.endlos = schalter(ng, "endless", wo);
+    e.gegnerAktiv = schalter(ng, "rival_active", wo);
+    e.hilfe = schalter(ng, "help", wo);
+
+    auto zeilen = [&](const char* key) {
+        const QJsonArray a = liste(ng, key, wo);
+        if (ng.contains(key) && a.size() != e.anzahl)
+            throw SzenarioFehler(wo + key + " must have one entry per player (" + std::to_string(e.anzahl) +
+                                 "), got " + std::to_string(a.size()));
+        return a;
+    };
+    const QJsonArray namen = zeilen("names"), laender = zeilen("lands"), mann = zeilen("male");
+    for (int k = 0; k < e.anzahl; ++k) {
+        const auto n = static_cast<std::size_t>(k);
+        const std::string zeile = "[" + std::to_string(k) + "]";
+        if (!namen.isEmpty()) {
+            if (!namen[k].isString()) throw SzenarioFehler(wo + "names" + zeile + " must be a text");
+            e.namen[n] = s(namen[k].toString());
+        }
+        if (!laender.isEmpty()) {
+            if (!laender[k].isString()) throw SzenarioFehler(wo + "lands" + zeile + " must be a text");
+            e.laender[n] = s(laender[k].toString());
+        } else {
+            e.laender[n] = kLaender[n];
+        }
+        bool gueltig = false;
+        for (const auto& l : kLaender) gueltig = gueltig || l == e.laender[n];
+        if (!gueltig) throw SzenarioFehler(wo + "lands" + zeile + ": no land \"" + e.laender[n] + "\"");
+        for (int m = 0; m < k; ++m)
+            if (e.laender[static_cast<std::size_t>(m)] == e.laender[n])
+                throw SzenarioFehler(wo + "lands" + zeile + ": \"" + e.laender[n] + "\" is taken by player " +
+                                     std::to_string(m));
+        if (!mann.isEmpty()) {
+            if (!mann[k].isBool()) throw SzenarioFehler(wo + "male" + zeile + " must be true or false");
+            e.mann[n] = mann[k].toBool();
+        }
+        // Portraits 0..3 are the men of rows 1..4, 4..7 the women.
+        e.kopf[n] = e.mann[n] ? k : k + 4;
+    }
+
+    NeuesSpiel(s_, e);
+    setze(sz_.value("set").toObject(), false);
+    HauptschirmOeffnen(s_);
+    timerAblaufen();
+}
+
+void Lauf::setze(const QJsonObject& werte, bool imSchritt) {
+    for (auto it = werte.begin(); it != werte.end(); ++it) {
+        const std::string fehler = Setze(s_, s(it.key()), it.value(), imSchritt);
+        if (!fehler.empty()) throw SzenarioFehler("set: " + fehler);
+    }
+}
+
+void Lauf::timerAblaufen() {
+    // Generous: the slowest timer (a money ticker counting up) needs a few
+    // hundred ticks; a timer that never stops is a fault of the game.
+    constexpr long kMaxTicks = 200000;
+    long ticks = 0;
+    while (s_.screen.timerLaeuft()) {
+        std::vector<std::string> laufend;
+        for (const auto& [name, t] : s_.screen.timer)
+            if (t.an) laufend.push_back(name);
+        for (const auto& name : laufend) {
+            auto it = s_.screen.timer.find(name);
+            if (it == s_.screen.timer.end() || !it->second.an) continue;
+            if (!it->second.tick) throw InternerFehler("timer \"" + name + "\" is on but has nothing to run");
+            if (++ticks > kMaxTicks) throw InternerFehler("timer \"" + name + "\" never stops");
+            // A copy: the tick may replace or remove its own timer.
+            const auto tick = it->second.tick;
+            tick(s_);
+        }
+    }
+}
+
+void Lauf::klick(const std::string& name, const QJsonObject& st) {
+    const Steuerung& steuerung = Hauptsteuerung();
+    const Steuerung::Ergebnis e = steuerung.pruefe(s_, name);
+    if (e == Steuerung::Ergebnis::Unbekannt) throw SzenarioFehler("unknown control \"" + name + "\"");
+    if (e != Steuerung::Ergebnis::Ok)
+        throw SzenarioFehler("cannot click \"" + name + "\": " + Steuerung::text(e));
+    p_.eingabe.reset();
+    p_.eingabeBenutzt = false;
+    if (st.contains("enter")) p_.eingabe = st.value("enter");
+    steuerung.klick(s_, name);
+    if (p_.eingabe && !p_.eingabeBenutzt)
+        throw SzenarioFehler("\"enter\" given, but clicking \"" + name + "\" opened no number-entry dialog");
+    p_.eingabe.reset();
+    timerAblaufen();
+}
+
+void Lauf::schritt(const QJsonObject& st) {
+    if (st.contains("click")) {
+        klick(s(st.value("click").toString()), st);
+    } else if (st.contains("set")) {
+        setze(st.value("set").toObject(), true);
+    } else if (st.contains("dump")) {
+        p_.schreibe({{"dump", st.value("dump")}, {"state", zustand()}});
+    }
+}
+
+QJsonObject Lauf::zustand() {
+    QJsonObject z = Zustand(s_);
+    QJsonObject cfg;
+    for (const auto& [k, v] : cfg_.werte) cfg.insert(QString::fromStdString(k), QString::fromStdString(v));
+    z.insert("settings", cfg);
+    return z;
+}
+
+QJsonObject Lauf::ausfuehren() {
+    pruefen();
+    dienste();
+    neuesSpiel();
+    const QJsonArray schritte = sz_.value("steps").toArray();
+    for (qsizetype k = 0; k < schritte.size(); ++k) {
+        p_.schritt = static_cast<int>(k);
+        schritt(schritte[k].toObject());
+    }
+    QJsonArray log;
+    for (const auto& e : p_.eintraege) log.append(e);
+    QJsonObject aus{{"log", log}, {"state", zustand()}, {"draws", static_cast<double>(zufall_.drawsMade())}};
+    if (mitSeed_) aus.insert("seed", static_cast<double>(seed_));
+    return aus;
+}
+
+}  // namespace
+
+Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
+    Laufergebnis r;
+    auto fehler = [&](int code, int schritt, const std::string& text) {
+        r.code = code;
+        r.fehler = "step " + std::to_string(schritt) + ": " + text;
+        // One line on standard error, whatever the message holds.
+        for (char& c : r.fehler)
+            if (c == '\n' || c == '\r') c = ' ';
+        r.ausgabe.clear();
+    };
+
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &pe);
+    if (pe.error != QJsonParseError::NoError) {
+        fehler(2, -1, "malformed JSON at offset " + std::to_string(pe.offset) + ": " + s(pe.errorString()));
+        return r;
+    }
+    if (!doc.isObject()) {
+        fehler(2, -1, "the scenario must be a JSON object");
+        return r;
+    }
+
+    Lauf lauf(doc.object());
+    try {
+        const QJsonObject aus = lauf.ausfuehren();
+        r.ausgabe = QJsonDocument(aus).toJson(huebsch ? QJsonDocument::Indented : QJsonDocument::Compact).toStdString();
+        if (r.ausgabe.empty() || r.ausgabe.back() != '\n') r.ausgabe += '\n';
+    } catch (const SzenarioFehler& e) {
+        fehler(2, lauf.schritt(), e.what());
+    } catch (const DrawsExhausted&) {
+        fehler(2, lauf.schritt(), "draws exhausted after " + std::to_string(lauf.zuege()) +
+                                      " draws (give more \"rnd\" values or a \"seed\")");
+    } catch (const InternerFehler& e) {
+        fehler(1, lauf.schritt(), std::string("the game failed: ") + e.what());
+    } catch (const std::exception& e) {
+        fehler(1, lauf.schritt(), std::string("the game failed: ") + e.what());
+    }
+    return r;
+}
+
+}  // namespace valdor::engine
