@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <string>
+
+#include "engine/Szenario.h"
+
+using namespace valdor::engine;
+
+namespace {
+
+std::string text(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
+
+// Runs a scenario that must succeed and returns its output document.
+const QJsonObject laufe(const std::string& json) {
+    const Laufergebnis r = SzenarioAusfuehren(json);
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    EXPECT_TRUE(r.fehler.empty());
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
+}
+const QJsonObject laufe(const QJsonObject& sz) { return laufe(text(sz)); }
+
+QJsonObject neuesSpiel(int spieler) {
+    const QJsonArray namen{"Anna", "Bert", "Carl", "Dora"}, laender{"Bayern", "Hessen", "Nassau", "Franken"};
+    QJsonArray n, l, m;
+    for (int k = 0; k < spieler; ++k) {
+        n.append(namen[k]);
+        l.append(laender[k]);
+        m.append(k % 2 == 1);
+    }
+    return {{"players", spieler}, {"names", n}, {"lands", l}, {"male", m}};
+}
+
+// WEITER through `jahre` whole years, with a dump after every turn.
+QJsonArray jahre(int spieler, int jahre) {
+    QJsonArray steps;
+    for (int y = 0; y < jahre; ++y)
+        for (int p = 0; p < spieler; ++p) {
+            for (int k = 0; k < 8; ++k) steps.append(QJsonObject{{"click", "cmdWeiter"}});
+            steps.append(QJsonObject{{"dump", QString("year %1 player %2").arg(y).arg(p)}});
+        }
+    return steps;
+}
+
+QJsonArray falsch(int n) {
+    QJsonArray a;
+    for (int k = 0; k < n; ++k) a.append(false);
+    return a;
+}
+
+struct Stand {
+    int Jahr, j, i, Form;
+    bool operator==(const Stand&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Stand& s) {
+    return o << "{Jahr " << s.Jahr << " j " << s.j << " i " << s.i << " Form " << s.Form << "}";
+}
+Stand stand(const QJsonObject& state) {
+    const QJsonObject t = state["turn"].toObject();
+    return {t["Jahr"].toInt(), t["j"].toInt(), t["i"].toInt(), t["Form"].toInt()};
+}
+
+std::vector<QJsonValue> dumps(const QJsonObject& aus) {
+    std::vector<QJsonValue> d;
+    for (const QJsonValue e : aus["log"].toArray())
+        if (e.toObject().contains("dump")) d.push_back(e);
+    return d;
+}
+
+}  // namespace
+
+TEST(Szenario, TwoPlayersPlayThreeYears) {
+    const QJsonObject aus = laufe(QJsonObject{
+        {"new_game", neuesSpiel(2)}, {"seed", 7}, {"steps", jahre(2, 3)}, {"answers", falsch(30)}});
+    const auto d = dumps(aus);
+    ASSERT_EQ(d.size(), 6u);
+    // After each turn the next player's page 1 is open; the year turns after player 2.
+    const Stand erwartet[] = {{1399, 0, 1, 1}, {1400, 1, 0, 1}, {1400, 1, 1, 1},
+                              {1401, 2, 0, 1}, {1401, 2, 1, 1}, {1402, 3, 0, 1}};
+    for (std::size_t k = 0; k < d.size(); ++k) {
+        SCOPED_TRACE(d[k]["dump"].toString().toStdString());
+        EXPECT_EQ(stand(d[k]["state"].toObject()), erwartet[k]);
+        EXPECT_EQ(d[k]["step"].toInt(), static_cast<int>(9 * k + 8));
+    }
+    const QJsonObject state = aus["state"].toObject();
+    EXPECT_EQ(stand(state), (Stand{1402, 3, 0, 1}));
+    EXPECT_EQ(state["Spieler"][0]["Nam"].toString(), "Anna");
+    EXPECT_EQ(state["Spieler"][1]["Lan"].toString(), "Hessen");
+    EXPECT_EQ(state["Spieler"][0]["Mann"].toBool(), false);
+    EXPECT_EQ(state["Spieler"][2]["Lan"].toString(), "Österreich");
+    EXPECT_EQ(state["globals"]["OeSlot"].toInt(), 2);
+    EXPECT_EQ(state["working"]["Nam"].toString(), "Anna");
+    EXPECT_EQ(state["screen"]["window"].toString(), "frmValdor");
+    EXPECT_EQ(state["screen"]["page"].toInt(), 1);
+    EXPECT_EQ(aus["seed"].toInt(), 7);
+}
+
+TEST(Szenario, OnePlayerPlaysAgainstTheRival) {
+    QJsonObject ng = neuesSpiel(1);
+    ng["difficulty"] = 5;
+    ng["rival_active"] = true;
+    ng["endless"] = true;
+    ng["help"] = true;
+    const QJsonObject aus = laufe(QJsonObject{{"new_game", ng}, {"seed", 3}, {"steps", jahre(1, 2)}, {"answers", falsch(30)}});
+    const auto d = dumps(aus);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(stand(d[0]["state"].toObject()), (Stand{1400, 1, 0, 1}));
+    EXPECT_EQ(stand(d[1]["state"].toObject()), (Stand{1401, 2, 0, 1}));
+    const QJsonObject g = aus["state"]["globals"].toObject();
+    EXPECT_EQ(g["OeSlot"].toInt(), 1);
+    EXPECT_TRUE(g["OeAktiv"].toBool());
+    EXPECT_TRUE(g["Endlos"].toBool());
+    EXPECT_TRUE(g["HilfeAn"].toBool());
+    EXPECT_EQ(g["Erleichterung"].toInt(), 0);
+    EXPECT_EQ(g["Profi"].toInt(), 1);
+    EXPECT_EQ(aus["state"]["Spieler"][1]["Lan"].toString(), "Österreich");
+}
+
+TEST(Szenario, DifficultySliderSetsEaseAndProfi) {
+    const int ease[] = {4, 3, 2, 1, 0, 0};
+    for (int stufe = 0; stufe <= 5; ++stufe) {
+        QJsonObject ng = neuesSpiel(4);
+        ng["difficulty"] = stufe;
+        const QJsonObject g = laufe(QJsonObject{{"new_game", ng}, {"seed", 1}})["state"]["globals"].toObject();
+        EXPECT_EQ(g["Erleichterung"].toInt(), ease[stufe]) << "slider " << stufe;
+        EXPECT_EQ(g["Profi"].toInt(), stufe == 5 ? 1 : 0) << "slider " << stufe;
+        EXPECT_EQ(g["OeSlot"].toInt(), 0) << "four players leave no slot for the rival";
+    }
+}
+
+// Every kind of name a "set" takes, at the top and in a step, read back from
+// the output under the section the state prints it in.
+TEST(Szenario, SetByNameReachesEveryPartOfTheState) {
+    struct Fall {
+        const char* wo;  // "top" or "step"
+        const char* name;
+        QJsonValue wert;
+        QStringList pfad;  // where the output shows it
+    };
+    const Fall faelle[] = {
+        {"top", "Spieler[1].Gel", 20000.5, {"Spieler", "1", "Gel"}},
+        {"top", "Spieler[3].Nam", "Zora", {"Spieler", "3", "Nam"}},
+        {"top", "Spieler[0].Heirat", true, {"Spieler", "0", "Heirat"}},
+        {"top", "Jahr", 1410, {"turn", "Jahr"}},
+        {"top", "Cheat", 3, {"turn", "Cheat"}},
+        {"top", "CheatsAn", true, {"globals", "CheatsAn"}},
+        {"top", "MilStaerke[2]", 17, {"globals", "MilStaerke", "2"}},
+        {"top", "H_Ein[12][0]", 3300, {"history", "H_Ein", "12", "0"}},
+        {"top", "H_Gel[5][1]", 1234.25, {"history", "H_Gel", "5", "1"}},
+        {"step", "Gel", 50000, {"working", "Gel"}},
+        {"step", "Moral", 2.5, {"working", "Moral"}},
+        {"step", "Nam", "Xaver", {"working", "Nam"}},
+        {"step", "Spieler[1].Kor", 777, {"Spieler", "1", "Kor"}},
+        {"step", "H_Vol[3][1]", 999, {"history", "H_Vol", "3", "1"}},
+        {"step", "Sp2", "Otto", {"comparison", "Sp2"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.wo) + " " + f.name);
+        QJsonObject sz{{"new_game", neuesSpiel(2)}, {"seed", 5}};
+        const QJsonObject werte{{f.name, f.wert}};
+        if (std::string(f.wo) == "top") sz["set"] = werte;
+        else sz["steps"] = QJsonArray{QJsonObject{{"set", werte}}};
+        QJsonValue v = laufe(sz)["state"];
+        for (const QString& teil : f.pfad) {
+            bool zahl = false;
+            const int k = teil.toInt(&zahl);
+            v = zahl ? v.toArray()[k] : v.toObject()[teil];
+        }
+        EXPECT_EQ(v, f.wert);
+    }
+}
+
+// The top-level set lands before the first turn starts: page 1 of the first
+// turn loads the record that the set changed.
+TEST(Szenario, TopLevelSetIsSeenByTheFirstTurn) {
+    const QJsonObject aus = laufe(QJsonObject{{"new_game", neuesSpiel(1)}, {"seed", 5},
+                                              {"set", QJsonObject{{"Spieler[0].Nam", "Zacharias"}}}});
+    EXPECT_EQ(aus["state"]["working"]["Nam"].toString(), "Zacharias");
+}
+
+TEST(Szenario, DumpRecordsTheStateAtItsStep) {
+    const QJsonObject aus = laufe(QJsonObject{
+        {"new_game", neuesSpiel(1)},
+        {"seed", 2},
+        {"steps", QJsonArray{QJsonObject{{"set", QJsonObject{{"Gel", 4321}}}}, QJsonObject{{"dump", "before"}},
+                             QJsonObject{{"set", QJsonObject{{"Gel", 1234}}}}, QJsonObject{{"dump", "after"}}}}});
+    const auto d = dumps(aus);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["dump"].toString(), "before");
+    EXPECT_EQ(d[0]["step"].toInt(), 1);
+    EXPECT_EQ(d[0]["state"]["working"]["Gel"].toDouble(), 4321);
+    EXPECT_EQ(d[1]["step"].toInt(), 3);
+    EXPECT_EQ(d[1]["state"]["working"]["Gel"].toDouble(), 1234);
+    for (const char* teil : {"globals", "turn", "working", "Spieler", "history", "screen", "comparison", "settings"})
+        EXPECT_TRUE(d[0]["state"].toObject().contains(teil)) << teil;
+    // History arrays print as [slot][player].
+    const QJsonArray h = d[0]["state"]["history"]["H_Vol"].toArray();
+    EXPECT_EQ(h.size(), 86);
+    EXPECT_EQ(h[0].toArray().size(), 4);
+}
+
+TEST(Szenario, LogDrawsListsEveryDrawInOrder) {
+    const QJsonObject aus =
+        laufe(QJsonObject{{"new_game", neuesSpiel(1)}, {"rnd", QJsonArray{0.5, 0.25, 0.125}}, {"seed", 9}, {"log_draws", true}});
+    std::vector<double> gezogen;
+    for (const QJsonValue e : aus["log"].toArray()) {
+        const QJsonObject o = e.toObject();
+        if (!o.contains("draw")) continue;
+        EXPECT_EQ(o["step"].toInt(), -1) << "the first turn's draws belong to the setup";
+        gezogen.push_back(o["draw"].toDouble());
+    }
+    ASSERT_GE(gezogen.size(), 3u);
+    EXPECT_EQ(gezogen[0], 0.5);
+    EXPECT_EQ(gezogen[1], 0.25);
+    EXPECT_EQ(gezogen[2], 0.125);
+    EXPECT_EQ(static_cast<double>(gezogen.size()), aus["draws"].toDouble());
+}
+
+TEST(Szenario, SameSeedSameGame) {
+    const QJsonObject sz{{"new_game", neuesSpiel(2)}, {"seed", 11}, {"steps", jahre(2, 1)}, {"answers", falsch(20)}};
+    const Laufergebnis a = SzenarioAusfuehren(text(sz)), b = SzenarioAusfuehren(text(sz));
+    ASSERT_EQ(a.code, 0) << a.fehler;
+    EXPECT_EQ(a.ausgabe, b.ausgabe);
+}
+
+TEST(Szenario, QuestionsTakeTheAnswersInOrderAndBoxesAreLogged) {
+    // The money cheat asks a yes/no question each time.
+    const QJsonObject aus = laufe(QJsonObject{
+        {"new_game", neuesSpiel(1)},
+        {"seed", 4},
+        {"answers", QJsonArray{true, false}},
+        {"steps", QJsonArray{QJsonObject{{"set", QJsonObject{{"Gel", 100}}}}, QJsonObject{{"click", "Image1"}},
+                             QJsonObject{{"click", "Image1"}}}}});
+    EXPECT_EQ(aus["state"]["working"]["Gel"].toDouble(), 1100);
+    EXPECT_EQ(aus["state"]["turn"]["Cheat"].toInt(), 1);
+    std::vector<QJsonValue> boxen;
+    for (const QJsonValue e : aus["log"].toArray())
+        if (e["box"]["title"] == ":-)") boxen.push_back(e);
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0]["step"].toInt(), 1);
+    EXPECT_TRUE(boxen[0]["box"]["question"].toBool());
+    EXPECT_EQ(boxen[0]["box"]["answer"].toBool(), true);
+    EXPECT_EQ(boxen[1]["step"].toInt(), 2);
+    EXPECT_EQ(boxen[1]["box"]["answer"].toBool(), false);
+    EXPECT_TRUE(boxen[0]["box"]["text"].toString().startsWith("1000 Taler gefällig ?"));
+}
+
+TEST(Szenario, SettingsComeFromTheScenarioAndStayInMemory) {
+    const QJsonObject aus = laufe(QJsonObject{
+        {"new_game", neuesSpiel(1)}, {"seed", 4}, {"settings", QJsonObject{{"Sound", "off"}, {"Rang", "1"}}}});
+    const QJsonObject cfg = aus["state"]["settings"].toObject();
+    EXPECT_EQ(cfg["Sound"].toString(), "off");
+    EXPECT_EQ(cfg["Rang"].toString(), "1");
+}
+
+// A scenario that cannot run gives exit 2, nothing on standard output, and
+// one line naming the step and the problem.
+TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
+    const std::string ng = R"("new_game": {"players": 1, "names": ["Anna"], "lands": ["Bayern"]}, "seed": 1)";
+    struct Fall {
+        std::string json;
+        std::string fehler;  // expected start of the message
+    };
+    const Fall faelle[] = {
+        {"{\"new_game\": ", "step -1: malformed JSON"},
+        {"[1, 2]", "step -1: the scenario must be a JSON object"},
+        {"{}", "step -1: missing \"new_game\""},
+        {"{" + ng + R"(, "stepz": []})", "step -1: unknown key \"stepz\""},
+        {R"({"new_game": {"players": 1, "colour": "red"}})", "step -1: unknown key \"colour\" in new_game"},
+        {R"({"new_game": {"players": 5}})", "step -1: new_game.players must be a whole number 1..4"},
+        {R"({"new_game": {"players": 2, "names": ["A"]}})", "step -1: new_game.names must have one entry per player"},
+        {R"({"new_game": {"players": 1, "lands": ["Atlantis"]}})", "step -1: new_game.lands[0]: no land \"Atlantis\""},
+        {R"({"new_game": {"players": 1, "difficulty": 6}})", "step -1: new_game.difficulty must be a whole number 0..5"},
+        {R"({"new_game": {"players": 1, "endless": 1}})", "step -1: new_game.endless must be true or false"},
+        {R"({"new_game": {"players": 1}, "rnd": [0.5]})", "step -1: draws exhausted"},
+        {R"({"new_game": {"players": 1}, "rnd": [1.0]})", "step -1: rnd[0] must be a number in [0, 1)"},
+        {R"({"new_game": {"players": 1}, "seed": -1})", "step -1: \"seed\" must be a whole number"},
+        {R"({"new_game": {"players": 1}, "answers": ["yes"]})", "step -1: \"answers\" must hold true or false"},
+        {R"({"new_game": {"players": 1}, "settings": {"Rang": 1}})", "step -1: settings.Rang must be a text"},
+        {"{" + ng + R"(, "set": {"Geld": 5}})", "step -1: set: unknown field \"Geld\""},
+        {"{" + ng + R"(, "set": {"Gel": 5}})", "step -1: set: \"Gel\" is a working-copy name"},
+        {"{" + ng + R"(, "set": {"Jahr": "1410"}})", "step -1: set: \"Jahr\": expected a 16-bit integer, got a string"},
+        {"{" + ng + R"(, "set": {"Jahr": 40000}})", "step -1: set: \"Jahr\": expected a 16-bit integer, 40000 is out of range"},
+        {"{" + ng + R"(, "set": {"Jahr": 1410.5}})", "step -1: set: \"Jahr\": expected a 16-bit integer, got 1410.5"},
+        {"{" + ng + R"(, "set": {"Endlos": 1}})", "step -1: set: \"Endlos\": expected true or false, got a number"},
+        {"{" + ng + R"(, "set": {"Spieler[4].Gel": 5}})", "step -1: set: no player slot 4"},
+        {"{" + ng + R"(, "set": {"Spieler[0].Geld": 5}})", "step -1: set: unknown field \"Spieler[0].Geld\""},
+        {"{" + ng + R"(, "set": {"H_Ein[86][0]": 5}})", "step -1: set: \"H_Ein[86][0]\": index 86 is outside 0..85"},
+        {"{" + ng + R"(, "set": {"H_Ein[1][4]": 5}})", "step -1: set: \"H_Ein[1][4]\": index 4 is outside 0..3"},
+        {"{" + ng + R"(, "set": {"H_Ein": 5}})", "step -1: set: \"H_Ein\": a whole array cannot be set"},
+        {"{" + ng + R"(, "set": {"Spieler[0].Gel": 1e300}})", "step -1: set: \"Spieler[0].Gel\": amount"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdNirgends"}]})", "step 0: unknown control \"cmdNirgends\""},
+        {"{" + ng + R"(, "steps": [{"dump": "a"}, {"click": "cmdSpeichern8"}]})",
+         "step 1: cannot click \"cmdSpeichern8\": control is not on the current page"},
+        {"{" + ng + R"(, "steps": [{"click": "Image1"}]})", "step 0: no answer left for question \":-)\""},
+        {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": 5}]})",
+         "step 0: \"enter\" given, but clicking \"cmdWeiter\" opened no number-entry dialog"},
+        {"{" + ng + R"(, "steps": [{"dump": "a"}, {"set": {"Gel": true}}]})", "step 1: set: \"Gel\": expected an amount"},
+        {"{" + ng + R"(, "steps": [{"dump": "a"}, {"push": "cmdWeiter"}]})", "step 1: unknown key \"push\" in the step"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "dump": "x"}]})", "step 0: a step needs exactly one of"},
+        {"{" + ng + R"(, "steps": [{}]})", "step 0: a step needs exactly one of"},
+        {"{" + ng + R"(, "steps": [5]})", "step 0: a step must be an object"},
+        {"{" + ng + R"(, "steps": [{"dump": 5}]})", "step 0: \"dump\" must be a label text"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": "12"}]})", "step 0: \"enter\" must be a whole number"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": -3}]})", "step 0: \"enter\" must be a whole number"},
+        {"{" + ng + R"(, "steps": [{"set": {"Gel": 1}, "enter": 3}]})", "step 0: \"enter\" belongs to a \"click\" step"},
+        {"{" + ng + R"(, "steps": [{"until": "year 1410"}]})", "step 0: \"until\" is not available yet"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.json);
+        const Laufergebnis r = SzenarioAusfuehren(f.json);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.ausgabe.empty());
+        EXPECT_EQ(r.fehler.rfind(f.fehler, 0), 0u) << r.fehler;
+        EXPECT_EQ(r.fehler.find('\n'), std::string::npos);
+    }
+}
+
+// A mistake late in the scenario is found before anything runs.
+TEST(Szenario, StepFormIsCheckedBeforeTheGameStarts) {
+    const Laufergebnis r = SzenarioAusfuehren(
+        R"({"new_game": {"players": 1}, "rnd": [], "steps": [{"click": "cmdWeiter"}, {"dump": []}]})");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.fehler.rfind("step 1: \"dump\" must be a label text", 0), 0u) << r.fehler;
+}
