@@ -17,6 +17,8 @@ struct Steuerelement {
     bool fett = false;
     std::string tooltip;
     std::string bild;  // picture resource name, where the control shows one
+    // Text colour as "#rrggbb"; empty leaves the window's own colour.
+    std::string farbe;
 };
 
 struct Spiel;

@@ -12,6 +12,7 @@
 #include "core/Zahlen.h"
 #include "core/Zufall.h"
 #include "model/Bildschirm.h"
+#include "model/Jahreswerte.h"
 #include "model/Person.h"
 
 namespace valdor {
@@ -110,6 +111,8 @@ struct Zugwerte {
     Integer Hunger_Tote = 0, Tote = 0;
     double Ausw = 0, Einw = 0, Neue = 0;
     Long Soz = 0;
+    // Buildings bought this turn (cleared when page 2 opens; draws immigrants).
+    Long Gebaude_Neu = 0;
     double Korn_Ueber = 0, maxStr = 0;
     Long Aufstieg = 0;
     Integer Cheat = 0;
@@ -128,7 +131,7 @@ struct Zugwerte {
         v("Knopf_Krieg2", Knopf_Krieg2); v("Knopf_Krieg3", Knopf_Krieg3); v("Sicher", Sicher);
         v("sicherMoeglich", sicherMoeglich); v("Ende_Spiel", Ende_Spiel); v("Norm_Ende", Norm_Ende);
         v("Valdor_Ende", Valdor_Ende); v("Hunger_Tote", Hunger_Tote); v("Tote", Tote); v("Ausw", Ausw);
-        v("Einw", Einw); v("Neue", Neue); v("Soz", Soz); v("Korn_Ueber", Korn_Ueber); v("maxStr", maxStr);
+        v("Einw", Einw); v("Neue", Neue); v("Soz", Soz); v("Gebaude_Neu", Gebaude_Neu); v("Korn_Ueber", Korn_Ueber); v("maxStr", maxStr);
         v("Aufstieg", Aufstieg); v("Cheat", Cheat); v("LadeJahr", LadeJahr); v("Revo", Revo); v("Attentat", Attentat); v("Warnstufe", Warnstufe);
         v("Verschoben", Verschoben); v("Flottenseite", Flottenseite); v("Aussetzen", Aussetzen);
         v("RundenZaehler", RundenZaehler);
@@ -191,6 +194,8 @@ struct Spiel {
     Zugwerte z;
     Globale g;
     Historie h;
+    Marktwerte markt;  // page 1 figures of the current turn
+    Volkswerte volk;   // hunger counters and the rates of page 7
     Bildschirm screen;
 
     // Services.

@@ -17,10 +17,10 @@ AndereSlots Andere(int k) {
 
 int MilitaerStaerke(double kraft, double verl) { return CIntClamp(kraft - verl); }
 
-double Kreditlimit(const Spiel& s) {
+double Kreditlimit(const Spiel& s, int k) {
     const int E = s.g.Erleichterung;
     const int slot = s.z.Jahr < 1480 ? s.z.Jahr - 1398 : 80;
-    const double einkommen = s.h.H_Ein[static_cast<std::size_t>(std::max(0, slot))][static_cast<std::size_t>(s.z.i)];
+    const double einkommen = s.h.H_Ein[static_cast<std::size_t>(std::max(0, slot))][static_cast<std::size_t>(k)];
     double minus = -Int(einkommen / 3.3);
     if (s.z.Jahr >= 1480 && minus > -9500) minus = -9500;
     // Both terms are 16-bit products in the rules.
@@ -54,7 +54,7 @@ void LadeSpieler(Spiel& s, int k) {
 
     LadeVergleich(s, k);
 
-    w.Minus = Kreditlimit(s);
+    w.Minus = Kreditlimit(s, k);
     s.screen["lblGeld"].tooltip = "Man gewährt Ihnen dieses Jahr ein Limit von " + NumText(w.Minus) + " Talern !";
 
     s.z.Change = false;

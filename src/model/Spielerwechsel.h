@@ -10,8 +10,8 @@ void LadeSpieler(Spiel& s, int k);
 void LadeVergleich(Spiel& s, int k);
 void SpeichereSpieler(Spiel& s, int k);
 
-// The year's overdraft limit (Minus) of the player in the working copy.
-double Kreditlimit(const Spiel& s);
+// The year's overdraft limit (Minus) of slot k, whose title is in the working copy.
+double Kreditlimit(const Spiel& s, int k);
 
 // The other three slots of slot k in ascending order ("other slots 2, 3, 4").
 struct AndereSlots {

@@ -1,0 +1,137 @@
+#include "actions/Markt.h"
+
+#include "core/Helfer.h"
+#include "events/Schulden.h"
+#include "model/Bevoelkerung.h"
+#include "model/Jahresrechnung.h"
+#include "model/Spiel.h"
+
+namespace valdor {
+
+const char* const FARBE_SCHWARZ = "#000000";
+const char* const FARBE_DUNKELROT = "#c00000";
+const char* const FARBE_DUNKELGELB = "#808000";
+
+namespace {
+
+const char* const kTimer = "timAnzeige1";
+const char* const kFiguren[] = {"lblWetter1", "lblZinsen1", "lblErnte1", "lblFaul1"};
+
+void Beschriftungen(Spiel& s) {
+    Bildschirm& b = s.screen;
+    b.setText("fraBesitz1", "Sie besitzen :");
+    b.setText("cmdKkauf1", "&Korn kaufen");
+    b.setText("cmdKverk1", "K&orn verkaufen");
+    b.setText("cmdBkauf1", "&Land kaufen");
+    b.setText("cmdBverk1", "Land &verkaufen");
+    b.setText("cmdKredit1", "Kredit &aufnehmen");
+    b.setText("cmdKreditZ1", "Kredit &zurückzahlen");
+}
+
+void Seitenlabels(Spiel& s) {
+    const Marktwerte& m = s.markt;
+    GeldLabel(s);
+    KreditLabel(s);
+    BodenLabel(s);
+    KornLabel(s);
+    s.screen.setText("lblKpreis1", " Kornpreis :   " + std::to_string(m.Kornpreis) +
+                                       "       Verkauf : " + std::to_string(m.Kornpreis - 10));
+    s.screen.setText("lblBpreis1", " Landpreis :   " + std::to_string(m.Landpreis) +
+                                       "       Verkauf : " + std::to_string(m.Landpreis - 2));
+    s.screen.setText("lblNkorn1", " Nötiges Korn für´s Volk :  " + std::to_string(m.KornBedarf));
+}
+
+void Kreditmahnung(Spiel& s) {
+    const Arbeitskopie& w = s.w;
+    if (!(w.Kre > Currency(0))) return;
+    const std::string titel = TitleName(w.Tit, w.Mann);
+    if (w.Schulden_Zeit > 0) {
+        s.Box("Sie haben noch Kredit bei einigen Gläubigern zurück zu zahlen!\r\nMan gewährt ihnen noch " +
+                  std::to_string(w.Schulden_Zeit) + " Jahr(e) Zeit, um die Schulden zu begleichen!",
+              "Erinnerung für " + titel + " " + w.Nam);
+    } else {
+        s.Box(" Ihre Zeit ist abgelaufen !\r\nDie Gläubiger wollen Ihr Geld zurück !",
+              "Achtung " + titel + " " + w.Nam + " !");
+    }
+}
+
+}  // namespace
+
+void GeldLabel(Spiel& s) { s.screen.setText("lblGeld1", " Taler   :  " + s.w.Gel.toString()); }
+void KreditLabel(Spiel& s) { s.screen.setText("lblKredit1", " Kredit  :  " + s.w.Kre.toString()); }
+void BodenLabel(Spiel& s) { s.screen.setText("lblBoden1", " Hektar :  " + NumText(s.w.Bod)); }
+void KornLabel(Spiel& s) { s.screen.setText("lblKorn1", " Korn    :  " + s.w.Kor.toString()); }
+
+void SeiteEinsRechnen(Spiel& s) {
+    s.screen["cmdWeiter"].aktiv = false;
+    KaufRestSetzen(s);
+    Beschriftungen(s);
+    if (!s.z.Schon) {
+        for (const char* name : kFiguren) s.screen.setText(name, "");
+        JahrRechnen(s);
+        Seitenlabels(s);
+        Kreditmahnung(s);
+        s.z.Schon = true;
+    }
+    MarktAnzeige(s);
+
+    ModellTimer& t = s.screen.timer[kTimer];
+    t.intervallMs = 10;
+    t.tick = AnzeigeSchritt;
+    t.an = true;
+    s.markt.Anzeigeschritt = 0;
+}
+
+void AnzeigeSchritt(Spiel& s) {
+    Marktwerte& m = s.markt;
+    m.Anzeigeschritt = static_cast<Integer>(m.Anzeigeschritt + 1);
+    s.Pause(6);
+    switch (m.Anzeigeschritt) {
+        case 1:
+            s.screen.setText("lblWetter1", " " + m.WetterText);
+            s.screen["imgWetter1"].bild = "wetter" + std::to_string(m.Wetter);
+            break;
+        case 2: s.screen.setText("lblZinsen1", " Zinsen  : " + std::to_string(m.Zinsen) + " Taler"); break;
+        case 3: s.screen.setText("lblErnte1", " Ernte  : " + std::to_string(m.Ernte)); break;
+        case 4: s.screen.setText("lblFaul1", " Verfaultes Korn :  " + std::to_string(m.Faul)); break;
+        default:
+            s.screen.timer[kTimer].an = false;
+            s.screen["cmdWeiter"].aktiv = true;
+            m.Anzeigeschritt = 0;
+            break;
+    }
+    ++s.screen.version;
+}
+
+void MarktAnzeige(Spiel& s) {
+    const Arbeitskopie& w = s.w;
+    const Marktwerte& m = s.markt;
+    Bildschirm& b = s.screen;
+    const bool kredit = w.Kre > Currency(0);
+    b["lblSJahre"].farbe = kredit ? FARBE_DUNKELROT : FARBE_SCHWARZ;
+    b["cmdKreditZ1"].aktiv = kredit;
+    b["lblGeld1"].farbe = w.Gel < Currency(0) ? FARBE_DUNKELROT : FARBE_SCHWARZ;
+    const bool kornFehlt = w.Kor.toDouble() < m.KornBedarf;
+    b["lblKornProzent1"].farbe = kornFehlt ? FARBE_DUNKELROT : FARBE_SCHWARZ;
+    b["lblNkorn1"].farbe = kornFehlt ? FARBE_DUNKELROT : FARBE_SCHWARZ;
+    b["lblBoden1"].farbe = w.Bod >= m.LandBedarf ? FARBE_SCHWARZ : FARBE_DUNKELROT;
+
+    // Without people nothing is needed: the stock counts as a full cover.
+    const double deckung = m.KornBedarf > 0 ? Round(w.Kor.toDouble() / m.KornBedarf * 100) : 100;
+    b.setText("lblKornProzent1", NumText(deckung) + " %");
+    const int bild = deckung <= 100 ? static_cast<int>(Int(deckung / 10)) : 10;
+    b["imgKorn"].bild = "korn" + std::to_string(bild < 0 ? 0 : bild);
+
+    b.setText("lblSJahre", w.Schulden_Zeit == 1 ? std::string("1 Jahr") : std::to_string(w.Schulden_Zeit) + " Jahre");
+    ++b.version;
+}
+
+void Fuetterung(Spiel& s) {
+    Fuettern(s);
+    Landmangel(s);
+    CheckDebts(s);
+    s.z.Schon = false;
+    s.Pause(1);
+}
+
+}  // namespace valdor
