@@ -354,6 +354,7 @@ Anfang::Ergebnis Anfang::Beginne() {
     ui_.Pause(2);
     sichtbar_ = false;
     ++screen_.version;
+    if (verbergen) verbergen();
     ui_.Pause(5);
 
     hintergrund_ = !cfg_ || cfg_->ReadSetting("HG_Spiel", "1") != "0";

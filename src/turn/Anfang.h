@@ -125,6 +125,8 @@ public:
     std::function<void()> hilfeZeigen;
     // Closes the help, tip and info windows when the game begins.
     std::function<void()> fensterSchliessen;
+    // Hides the window when Beginne is done with it, before the last pause.
+    std::function<void()> verbergen;
 
     // The start button cmdWeiter.
     Ergebnis StartKlick();
