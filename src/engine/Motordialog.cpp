@@ -23,6 +23,8 @@ std::size_t Protokoll::schreibe(QJsonObject eintrag) {
 int Motordialog::ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                                 const std::string& okCaption) {
     QJsonObject box{{"title", q(title)}, {"text", q(text)}, {"question", frage}};
+    p_.letzterTitel = title;
+    p_.letzterText = text;
     Nachrichtenbox nb(frage, okCaption);
     if (frage) {
         if (p_.antworten.empty()) throw SzenarioFehler("no answer left for question \"" + title + "\"");

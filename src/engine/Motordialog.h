@@ -35,6 +35,8 @@ struct Protokoll {
     int schritt = -1;  // index of the running step, -1 for the setup
     std::vector<QJsonObject> eintraege;
     std::deque<bool> antworten;
+    // The last message box shown (a refused start names it).
+    std::string letzterTitel, letzterText;
 
     // The "enter" of the running click step, when it has one (null cancels).
     std::optional<QJsonValue> eingabe;

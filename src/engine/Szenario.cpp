@@ -16,6 +16,7 @@
 #include "engine/Felder.h"
 #include "engine/Motordialog.h"
 #include "model/Spiel.h"
+#include "turn/Anfang.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -63,8 +64,6 @@ const QJsonArray liste(const QJsonObject& o, const char* key, const std::string&
     if (!v.isArray()) throw SzenarioFehler(wo + key + " must be an array, got " + JsonTyp(v));
     return v.toArray();
 }
-
-const std::vector<std::string> kLaender = {"Bayern", "Franken", "Preußen", "Hessen", "Nassau", "Mähren", "Kärnten"};
 
 // Checks a step's form before anything runs, so that a typo late in a long
 // scenario is reported at once.
@@ -184,58 +183,94 @@ void Lauf::dienste() {
     s_.cfg = &cfg_;
 }
 
+// The setup screen filled as a player fills it, top to bottom: the player
+// count, then row by row name, sex and land, the difficulty, the three check
+// buttons; then the start button, pressed again after a refusal as a player
+// would after reading the message, three presses in all.
 void Lauf::neuesSpiel() {
     const QJsonObject ng = sz_.value("new_game").toObject();
     const std::string wo = "new_game.";
     nurBekannte(ng, {"players", "names", "lands", "male", "difficulty", "endless", "rival_active", "help"},
                 " in new_game");
     if (!ng.contains("players")) throw SzenarioFehler("missing new_game.players");
-    Einrichtung e;
-    e.anzahl = zahl(ng, "players", 1, 4, 1, wo);
+    const int anzahl = zahl(ng, "players", 1, 4, 1, wo);
     const int stufe = zahl(ng, "difficulty", 0, 5, 2, wo);
-    e.erleichterung = stufe >= 4 ? 0 : 4 - stufe;
-    e.profi = stufe == 5 ? 1 : 0;
-    e.endlos = schalter(ng, "endless", wo);
-    e.gegnerAktiv = schalter(ng, "rival_active", wo);
-    e.hilfe = schalter(ng, "help", wo);
-
-    auto zeilen = [&](const char* key) {
+    const bool endlos = schalter(ng, "endless", wo), gegner = schalter(ng, "rival_active", wo),
+               hilfe = schalter(ng, "help", wo);
+    auto zeilen = [&](const char* key, bool text) {
         const QJsonArray a = liste(ng, key, wo);
-        if (ng.contains(key) && a.size() != e.anzahl)
-            throw SzenarioFehler(wo + key + " must have one entry per player (" + std::to_string(e.anzahl) +
-                                 "), got " + std::to_string(a.size()));
+        if (ng.contains(key) && a.size() != anzahl)
+            throw SzenarioFehler(wo + key + " must have one entry per player (" + std::to_string(anzahl) + "), got " +
+                                 std::to_string(a.size()));
+        for (qsizetype k = 0; k < a.size(); ++k)
+            if (text ? !a[k].isString() : !a[k].isBool())
+                throw SzenarioFehler(wo + key + "[" + std::to_string(k) + "] must be " +
+                                     (text ? "a text" : "true or false") + ", got " + JsonTyp(a[k]));
         return a;
     };
-    const QJsonArray namen = zeilen("names"), laender = zeilen("lands"), mann = zeilen("male");
-    for (int k = 0; k < e.anzahl; ++k) {
-        const auto n = static_cast<std::size_t>(k);
-        const std::string zeile = "[" + std::to_string(k) + "]";
+    const QJsonArray namen = zeilen("names", true), laender = zeilen("lands", true), mann = zeilen("male", false);
+
+    Anfang a(ui_, &cfg_);
+    // A control the player cannot use cannot be used by the scenario either.
+    auto bedienbar = [&](const std::string& name) {
+        const auto it = a.screen().ctl.find(name);
+        if (it == a.screen().ctl.end()) return;
+        if (!it->second.sichtbar || !it->second.aktiv)
+            throw SzenarioFehler("cannot use \"" + name + "\" on the setup screen: control is " +
+                                 (it->second.sichtbar ? "disabled" : "hidden"));
+    };
+    const std::string n = std::to_string(anzahl);
+    bedienbar("Option" + n);
+    a.SpielerZahl(anzahl);
+    for (int r = 1; r <= anzahl; ++r) {
+        const auto k = static_cast<qsizetype>(r - 1);
+        const std::string zeile = std::to_string(r);
         if (!namen.isEmpty()) {
-            if (!namen[k].isString()) throw SzenarioFehler(wo + "names" + zeile + " must be a text");
-            e.namen[n] = s(namen[k].toString());
+            bedienbar("Text" + zeile);
+            a.NameKlick(r);
+            a.NameGesetzt(r, s(namen[k].toString()));
+        }
+        if (!mann.isEmpty()) {
+            const bool m = mann[k].toBool();
+            bedienbar("MW1(" + std::to_string(m ? 2 * r - 2 : 2 * r - 1) + ")");
+            a.Geschlecht(r, m);
         }
         if (!laender.isEmpty()) {
-            if (!laender[k].isString()) throw SzenarioFehler(wo + "lands" + zeile + " must be a text");
-            e.laender[n] = s(laender[k].toString());
-        } else {
-            e.laender[n] = kLaender[n];
+            bedienbar("Combo" + zeile);
+            a.LandWaehlen(r, s(laender[k].toString()));
         }
-        bool gueltig = false;
-        for (const auto& l : kLaender) gueltig = gueltig || l == e.laender[n];
-        if (!gueltig) throw SzenarioFehler(wo + "lands" + zeile + ": no land \"" + e.laender[n] + "\"");
-        for (int m = 0; m < k; ++m)
-            if (e.laender[static_cast<std::size_t>(m)] == e.laender[n])
-                throw SzenarioFehler(wo + "lands" + zeile + ": \"" + e.laender[n] + "\" is taken by player " +
-                                     std::to_string(m));
-        if (!mann.isEmpty()) {
-            if (!mann[k].isBool()) throw SzenarioFehler(wo + "male" + zeile + " must be true or false");
-            e.mann[n] = mann[k].toBool();
-        }
-        // Portraits 0..3 are the men of rows 1..4, 4..7 the women.
-        e.kopf[n] = e.mann[n] ? k : k + 4;
+    }
+    if (ng.contains("difficulty")) {
+        bedienbar("Slider1");
+        a.SchiebeRegler(stufe);
+    }
+    if (endlos) {
+        bedienbar("chkENDLOS");
+        a.EndlosKlick();
+    }
+    if (gegner) {
+        bedienbar("chkGegner");
+        a.GegnerKlick();
+    }
+    if (hilfe) {
+        bedienbar("Option5");
+        a.HilfeKlick();
     }
 
-    NeuesSpiel(s_, e);
+    constexpr int kStarts = 3;
+    bool begonnen = false;
+    for (int druck = 0; druck < kStarts && !begonnen; ++druck) {
+        bedienbar("cmdWeiter");
+        begonnen = a.StartKlick() == Anfang::Ergebnis::Begonnen;
+    }
+    if (!begonnen) {
+        std::string text = p_.letzterText;
+        for (std::size_t pos; (pos = text.find("\r\n")) != std::string::npos;) text.replace(pos, 2, " / ");
+        throw SzenarioFehler("the game did not start after " + std::to_string(kStarts) +
+                             " presses of the start button; last message \"" + p_.letzterTitel + "\": " + text);
+    }
+
+    NeuesSpiel(s_, a.einrichtung());
     setze(sz_.value("set").toObject(), false);
     HauptschirmOeffnen(s_);
     timerAblaufen();

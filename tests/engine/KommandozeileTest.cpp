@@ -79,7 +79,8 @@ TEST(Kommandozeile, ProgramExitCodesAndStreams) {
     };
     const Fall faelle[] = {
         {kGut, 0},
-        {R"({"new_game": {"players": 1}, "seed": 1, "steps": [{"click": "Image1"}]})", 2},
+        {R"({"new_game": {"players": 1, "names": ["Anna"], "lands": ["Bayern"]}, "seed": 1,
+            "steps": [{"click": "Image1"}]})", 2},
     };
     for (const Fall& f : faelle) {
         QProcess p;

@@ -104,7 +104,9 @@ TEST(Szenario, OnePlayerPlaysAgainstTheRival) {
     ng["rival_active"] = true;
     ng["endless"] = true;
     ng["help"] = true;
-    const QJsonObject aus = laufe(QJsonObject{{"new_game", ng}, {"seed", 3}, {"steps", jahre(1, 2)}, {"answers", falsch(30)}});
+    QJsonArray antworten = falsch(30);
+    antworten.prepend(true);  // "Profi !": yes, I know what I do
+    const QJsonObject aus = laufe(QJsonObject{{"new_game", ng}, {"seed", 3}, {"steps", jahre(1, 2)}, {"answers", antworten}});
     const auto d = dumps(aus);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(stand(d[0]["state"].toObject()), (Stand{1400, 1, 0, 1}));
@@ -124,7 +126,9 @@ TEST(Szenario, DifficultySliderSetsEaseAndProfi) {
     for (int stufe = 0; stufe <= 5; ++stufe) {
         QJsonObject ng = neuesSpiel(4);
         ng["difficulty"] = stufe;
-        const QJsonObject g = laufe(QJsonObject{{"new_game", ng}, {"seed", 1}})["state"]["globals"].toObject();
+        // "Profi !" asks whether the player knows what he does.
+        const QJsonObject g =
+            laufe(QJsonObject{{"new_game", ng}, {"seed", 1}, {"answers", QJsonArray{true}}})["state"]["globals"].toObject();
         EXPECT_EQ(g["Erleichterung"].toInt(), ease[stufe]) << "slider " << stufe;
         EXPECT_EQ(g["Profi"].toInt(), stufe == 5 ? 1 : 0) << "slider " << stufe;
         EXPECT_EQ(g["OeSlot"].toInt(), 0) << "four players leave no slot for the rival";
@@ -272,10 +276,28 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {R"({"new_game": {"players": 1, "colour": "red"}})", "step -1: unknown key \"colour\" in new_game"},
         {R"({"new_game": {"players": 5}})", "step -1: new_game.players must be a whole number 1..4"},
         {R"({"new_game": {"players": 2, "names": ["A"]}})", "step -1: new_game.names must have one entry per player"},
-        {R"({"new_game": {"players": 1, "lands": ["Atlantis"]}})", "step -1: new_game.lands[0]: no land \"Atlantis\""},
+        {R"({"new_game": {"players": 1, "names": ["Anna"], "lands": ["Atlantis"]}})",
+         "step -1: the game did not start after 3 presses of the start button; last message \"HALLO\": Sie sollten "
+         "noch ein Land für Spieler 1 angeben!"},
+        {R"({"new_game": {"players": 1, "lands": ["Bayern"]}})",
+         "step -1: the game did not start after 3 presses of the start button; last message \"HALLO\": Sie sollten "
+         "noch einen richtigen Namen für Spieler 1 angeben!"},
+        {R"({"new_game": {"players": 2, "names": ["Anna", "Bert"], "lands": ["Bayern", "Bayern"]}})",
+         "step -1: the game did not start after 3 presses of the start button; last message \"HALLO\": Sie sollten "
+         "noch ein Land für die Spieler angeben!"},
+        {R"({"new_game": {"players": 1, "names": ["Anna-Lena"], "lands": ["Bayern"]}, "answers": [false, false, false]})",
+         "step -1: the game did not start after 3 presses of the start button; last message \"Info\": Der Name von "
+         "Spieler 1 enthält Sonderzeichen! / Damit kann"},
+        {R"({"new_game": {"players": 1, "names": ["Anna"], "lands": ["Bayern"], "difficulty": 5}, "answers": [false, false, false, false, false, false]})",
+         "step -1: the game did not start after 3 presses of the start button; last message \"Aaaachtung!\": Dieser Modus"},
+        {R"({"new_game": {"players": 1, "names": ["Anna"], "lands": ["Bayern"], "difficulty": 5}})",
+         "step -1: no answer left for question \"Aaaachtung!\""},
+        {R"({"new_game": {"players": 4, "rival_active": true}})",
+         "step -1: cannot use \"chkGegner\" on the setup screen: control is disabled"},
+        {R"({"new_game": {"players": 1, "names": [5]}})", "step -1: new_game.names[0] must be a text, got a number"},
         {R"({"new_game": {"players": 1, "difficulty": 6}})", "step -1: new_game.difficulty must be a whole number 0..5"},
         {R"({"new_game": {"players": 1, "endless": 1}})", "step -1: new_game.endless must be true or false"},
-        {R"({"new_game": {"players": 1}, "rnd": [0.5]})", "step -1: draws exhausted"},
+        {R"({"new_game": {"players": 1, "names": ["Anna"], "lands": ["Bayern"]}, "rnd": [0.5]})", "step -1: draws exhausted"},
         {R"({"new_game": {"players": 1}, "rnd": [1.0]})", "step -1: rnd[0] must be a number in [0, 1)"},
         {R"({"new_game": {"players": 1}, "seed": -1})", "step -1: \"seed\" must be a whole number"},
         {R"({"new_game": {"players": 1}, "answers": ["yes"]})", "step -1: \"answers\" must hold true or false"},
@@ -325,4 +347,46 @@ TEST(Szenario, StepFormIsCheckedBeforeTheGameStarts) {
         R"({"new_game": {"players": 1}, "rnd": [], "steps": [{"click": "cmdWeiter"}, {"dump": []}]})");
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.fehler.rfind("step 1: \"dump\" must be a label text", 0), 0u) << r.fehler;
+}
+
+// The setup screen's own checks and messages apply to "new_game".
+TEST(Szenario, SetupScreenChecksTheEntries) {
+    struct Fall {
+        const char* name;
+        QJsonObject newGame;
+        QJsonArray answers;
+        QString nam;               // Spieler[0].Nam afterwards
+        QStringList titel;         // titles of the setup's boxes, in order
+        int erleichterung, profi;
+    };
+    const Fall faelle[] = {
+        {"a long name is reported and cut to 13 characters",
+         {{"players", 1}, {"names", QJsonArray{"Maximilianusia"}}, {"lands", QJsonArray{"Bayern"}}},
+         {}, "Maximilianusi", {"Achtung", "LETS PLAY :-)"}, 2, 0},
+        {"a special character asks once; yes starts",
+         {{"players", 1}, {"names", QJsonArray{"Anna-Lena"}}, {"lands", QJsonArray{"Bayern"}}},
+         {true}, "Anna-Lena", {"Info", "LETS PLAY :-)"}, 2, 0},
+        {"a special character refused once, accepted at the second press",
+         {{"players", 1}, {"names", QJsonArray{"Anna*"}}, {"lands", QJsonArray{"Bayern"}}},
+         {false, true}, "Anna*", {"Info", "Info", "LETS PLAY :-)"}, 2, 0},
+        {"Profi answered No, then Yes",
+         {{"players", 1}, {"names", QJsonArray{"Anna"}}, {"lands", QJsonArray{"Bayern"}}, {"difficulty", 5}},
+         {false, true}, "Anna", {"Aaaachtung!", "Aaaachtung!", "LETS PLAY :-)"}, 0, 1},
+        {"the check buttons show their messages",
+         {{"players", 1}, {"names", QJsonArray{"Anna"}}, {"lands", QJsonArray{"Bayern"}}, {"endless", true},
+          {"rival_active", true}, {"help", true}},
+         {}, "Anna", {"Info", "Vorsicht!", "Info", "LETS PLAY :-)"}, 2, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QJsonObject aus = laufe(QJsonObject{{"new_game", f.newGame}, {"seed", 8}, {"answers", f.answers}});
+        QStringList titel;
+        for (const QJsonValue e : aus["log"].toArray())
+            if (e["step"].toInt() == -1 && e.toObject().contains("box") && titel.size() < f.titel.size())
+                titel << e["box"]["title"].toString();
+        EXPECT_EQ(titel, f.titel);
+        EXPECT_EQ(aus["state"]["Spieler"][0]["Nam"].toString(), f.nam);
+        EXPECT_EQ(aus["state"]["globals"]["Erleichterung"].toInt(), f.erleichterung);
+        EXPECT_EQ(aus["state"]["globals"]["Profi"].toInt(), f.profi);
+    }
 }
