@@ -583,7 +583,7 @@ def arms(n, w):
         for y in range(38, 220, 26):
             for x in range(34 + (y // 26 % 2) * 14, 176, 28):
                 if all(in_poly((x + dx, y + dy), shield) for dx, dy in ((-7, -7), (7, -7), (-7, 7), (7, 7))):
-                    a(f'<path d="{STAR}" fill="url(#gold)" opacity="0.45" transform="translate({x},{y}) '
+                    a(f'<path d="{STAR}" fill="url(#gold)" opacity="0.7" transform="translate({x},{y}) '
                       'scale(0.38)"/>')
         a(f'<path d="{FLEUR}" fill="url(#gold)" stroke="#5a3c08" stroke-width="2" transform="translate(-12,-6) '
           'scale(1.12)"/>')
@@ -603,7 +603,12 @@ def arms(n, w):
         a(f'<path d="{EAGLE}" fill="url(#sable)" stroke="#000000" stroke-width="1.5" transform="translate(-30,-24) '
           'scale(1.3)"/>')
         # red tongue and claws, golden beak
-        a('<path d="M87.6,67 L77,72 L87.6,74 Z" fill="#e8a020" transform="translate(-30,-24) scale(1.3)"/>')
+        a('<path d="M93,68 L83,73.5 Q82,77 85,78 L86,75.5 L93,77 Z" fill="url(#gold)" stroke="#5a3c08" '
+          'stroke-width="0.6" transform="translate(-30,-24) scale(1.3)"/>')
+        a('<path d="M86,75.5 L79,78 L86,77 Z" fill="#c01818" transform="translate(-30,-24) scale(1.3)"/>')
+        # a small open crown on the head
+        a('<path d="M93,57 L92,49 L96,53 L100,47 L104,53 L108,49 L107,57 Z" fill="url(#gold)" stroke="#5a3c08" '
+          'stroke-width="0.7" transform="translate(-30,-24) scale(1.3)"/>')
         a('<circle cx="98" cy="64" r="1.8" fill="#e8e0d0" transform="translate(-30,-24) scale(1.3)"/>')
         a('<path d="M100,116 m-12,0 a12,10 0 1 0 24,0 a12,10 0 1 0 -24,0" fill="url(#gold)" stroke="#5a3c08" '
           'stroke-width="1.5" transform="translate(-30,-24) scale(1.3)"/>')
