@@ -78,7 +78,11 @@ QJsonObject SchirmAlsJson(const Bildschirm& b) {
 
 QJsonObject Zustand(Spiel& s) {
     QJsonObject o;
-    Bereiche(s, [&](const char* bereich, auto& rec) { o.insert(bereich, AlsObjekt(rec)); });
+    Bereiche(s, [&](const char* bereich, auto& rec) {
+        QJsonObject teil = o.value(bereich).toObject();
+        rec.felder(JsonSchreiber{teil});
+        o.insert(bereich, teil);
+    });
     QJsonArray spieler;
     for (Person& p : s.Spieler) spieler.append(AlsObjekt(p));
     o.insert("Spieler", spieler);

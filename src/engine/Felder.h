@@ -159,10 +159,12 @@ struct Setzer {
 };
 
 // The sections of the state that are set by their plain names, in the order a
-// name is looked up. The working copy comes last and is used only in a step.
+// name is looked up; a section may be made of several records ("turn"). The
+// working copy comes last and is used only in a step.
 template <typename F>
 void Bereiche(Spiel& s, F&& f) {
     f("turn", s.z);
+    s.seitenwerte([&](auto& rec) { f("turn", rec); });
     f("globals", s.g);
     f("comparison", s.v);
     f("history", s.h);

@@ -198,6 +198,15 @@ struct Spiel {
     Volkswerte volk;   // hunger counters and the rates of page 7
     Bildschirm screen;
 
+    // Every record of turn and page values beside z, each with its own
+    // felder(v). A page that adds such a record lists it here too: the engine
+    // prints these under "turn" and sets them by name.
+    template <typename F>
+    void seitenwerte(F&& f) {
+        f(markt);
+        f(volk);
+    }
+
     // Services.
     Spielerdialog* ui = nullptr;
     Zufall* zufall = nullptr;
