@@ -4,7 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <set>
 #include <string>
+
+#include "engine/Felder.h"
+#include "model/Spiel.h"
 
 #include "engine/Szenario.h"
 
@@ -330,6 +334,10 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": -3}]})", "step 0: \"enter\" must be a whole number"},
         {"{" + ng + R"(, "steps": [{"set": {"Gel": 1}, "enter": 3}]})", "step 0: \"enter\" belongs to a \"click\" step"},
         {"{" + ng + R"(, "steps": [{"until": "year 1410"}]})", "step 0: \"until\" is not available yet"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdKkauf1"}]})",
+         "step 0: the click opened the number-entry dialog \"Wieviel Korn kaufen ?\" but the step has no \"enter\""},
+        {"{" + ng + R"(, "steps": [{"set": {"Kre": 0}}, {"click": "cmdKreditZ1"}]})",
+         "step 1: cannot click \"cmdKreditZ1\": control is disabled"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.json);
@@ -389,4 +397,67 @@ TEST(Szenario, SetupScreenChecksTheEntries) {
         EXPECT_EQ(aus["state"]["globals"]["Erleichterung"].toInt(), f.erleichterung);
         EXPECT_EQ(aus["state"]["globals"]["Profi"].toInt(), f.profi);
     }
+}
+
+// The number-entry dialog is typed digit by digit and confirmed, or cancelled.
+// With 14000 Taler at 200 per 1000 the dialog allows up to 30000 (the year's
+// rest), and at least 100.
+TEST(Szenario, NumberEntryTypesTheDigitsOrCancels) {
+    struct Fall {
+        const char* name;
+        QJsonValue enter;
+        double korn;           // grain bought
+        bool accepted;
+        QStringList boxen;     // titles of the boxes of the click step
+    };
+    const Fall faelle[] = {
+        {"a valid amount is bought", 1000, 1000, true, {}},
+        {"null cancels", QJsonValue(), 0, false, {}},
+        {"below the minimum: no transaction", 50, 0, false, {"Achtung!"}},
+        // 99999 is above the maximum: the fifth and sixth digit are refused,
+        // each with its message, and 9999 is confirmed.
+        {"digits above the maximum are refused", 999999, 9999, true, {"Achtung!", "Achtung!"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QJsonObject aus = laufe(QJsonObject{
+            {"new_game", neuesSpiel(1)},
+            {"seed", 6},
+            {"steps", QJsonArray{QJsonObject{{"set", QJsonObject{{"Gel", 14000}, {"Kor", 5000}, {"Kornpreis", 200},
+                                                                 {"KornKaufRest", 30000}}}},
+                                 QJsonObject{{"click", "cmdKkauf1"}, {"enter", f.enter}}}}});
+        EXPECT_EQ(aus["state"]["working"]["Kor"].toDouble(), 5000 + f.korn);
+        QJsonObject dialog;
+        QStringList boxen;
+        for (const QJsonValue e : aus["log"].toArray()) {
+            if (e["step"].toInt() != 1) continue;
+            if (e.toObject().contains("dialog")) {
+                EXPECT_TRUE(boxen.isEmpty()) << "the dialog is logged before the boxes it shows";
+                dialog = e.toObject();
+            }
+            if (e.toObject().contains("box")) boxen << e["box"]["title"].toString();
+        }
+        EXPECT_EQ(dialog["dialog"].toString(), "frmEingabe");
+        EXPECT_EQ(dialog["caption"].toString(), "Wieviel Korn kaufen ?");
+        EXPECT_EQ(dialog["Max"].toDouble(), 30000);
+        EXPECT_EQ(dialog["Min"].toInt(), 100);
+        EXPECT_EQ(dialog["entered"], f.enter);
+        EXPECT_EQ(dialog["accepted"].toBool(), f.accepted);
+        EXPECT_EQ(boxen, f.boxen);
+    }
+}
+
+// A name printed by two records would be set in one and shadowed in the
+// output by the other: every name must be unique across the sections.
+TEST(Szenario, EveryFieldNameIsUnique) {
+    valdor::Spiel s;
+    std::map<std::string, std::string> gesehen;
+    Bereiche(s, [&](const char* bereich, auto& rec) {
+        rec.felder([&](const std::string& name, auto&) {
+            const auto [it, neu] = gesehen.emplace(name, bereich);
+            EXPECT_TRUE(neu) << "\"" << name << "\" in " << bereich << " and in " << it->second;
+        });
+    });
+    for (const char* name : {"Jahr", "Kornpreis", "Erleichterung", "Sp2", "H_Ein", "Gel"})
+        EXPECT_TRUE(gesehen.count(name)) << name;
 }
