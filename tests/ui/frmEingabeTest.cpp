@@ -1,8 +1,10 @@
 #include "ui/frmEingabe.h"
 
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "actions/Zahleneingabe.h"
@@ -123,6 +125,45 @@ TEST_F(EingabeFenster, CancelButtonAndCloseBoxLeaveNoConfirmation) {
     dlg->close();
     EXPECT_FALSE(d.Kauf);
     EXPECT_FALSE(d.offen());
+}
+
+TEST(EingabeModal, RunsModallyOverTheOwnerAndReturnsTheConfirmedAmount) {
+    Zahleneingabe d;
+    FakeDialog ui;
+    d.caption = "Wieviel Taler aufnehmen ?";
+    d.Max = 800;
+    d.Min = 100;
+    d.Texte = "Kredit";
+    d.Kaufen = d.Kred = true;
+    d.Kauf = true;  // left over from an earlier use: loading must clear it
+    QWidget owner;
+    owner.resize(600, 400);
+    owner.show();
+    bool gesehen = false;
+    // Never hang the test run: whatever is still open is closed after a while.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    notbremse.start(5000);
+    QTimer::singleShot(50, [&] {
+        auto* dlg = qobject_cast<frmEingabe*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        gesehen = true;
+        EXPECT_EQ(dlg->parentWidget(), &owner);
+        EXPECT_EQ(dlg->txtEin->text(), "(max: 800)");
+        EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());  // fixed size
+        QTest::mouseClick(dlg->cmd11[6], Qt::LeftButton);     // 7
+        QTest::mouseClick(dlg->cmd11[9], Qt::LeftButton);     // 0
+        QTest::mouseClick(dlg->cmd11[9], Qt::LeftButton);     // 0
+        QTest::mouseClick(dlg->Command1, Qt::LeftButton);
+    });
+    frmEingabeZeigen(&owner, d, ui);
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(d.Kauf);
+    EXPECT_EQ(d.Zahl, 700);
+    EXPECT_TRUE(ui.meldungen.empty());
 }
 
 }  // namespace
