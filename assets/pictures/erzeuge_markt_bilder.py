@@ -300,22 +300,27 @@ def person(x, y, farbe):
             f'fill="{farbe}" {RAND}/>')
 
 
+def gross(x, y, farbe, s=1.6):
+    return f'<g transform="translate({x} {y}) scale({s})">{person(0, 0, farbe)}</g>'
+
+
+def pfeil(x0, x1, y, farbe):
+    spitze = x1 - 10 if x1 > x0 else x1 + 10
+    return (f'<path d="M{x0},{y} L{x1},{y}" stroke="{farbe}" stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M{spitze},{y - 10} L{x1},{y} L{spitze},{y + 10}" fill="none" stroke="{farbe}" stroke-width="5" '
+            'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
 def emblem_einwanderung():
-    return (person(40, 20, "#4d7a3a") +
-            '<path d="M4,34 L22,34" stroke="#2e6a2a" stroke-width="4" stroke-linecap="round"/>'
-            '<path d="M16,26 L26,34 L16,42" fill="none" stroke="#2e6a2a" stroke-width="4" stroke-linecap="round" '
-            'stroke-linejoin="round"/>')
+    return gross(44, 14, "#4d7a3a") + pfeil(4, 26, 36, "#2e6a2a")
 
 
 def emblem_auswanderung():
-    return (person(22, 20, "#7a4a3a") +
-            '<path d="M38,34 L58,34" stroke="#86221c" stroke-width="4" stroke-linecap="round"/>'
-            '<path d="M50,26 L60,34 L50,42" fill="none" stroke="#86221c" stroke-width="4" stroke-linecap="round" '
-            'stroke-linejoin="round"/>')
+    return gross(18, 14, "#7a4a3a") + pfeil(36, 60, 36, "#86221c")
 
 
 def emblem_volk():
-    return (person(18, 24, "#5a6e9a") + person(46, 24, "#86221c") + person(32, 18, "#d6b056"))
+    return (gross(16, 20, "#5a6e9a", 1.25) + gross(48, 20, "#86221c", 1.25) + gross(32, 12, "#d6b056", 1.4))
 
 
 def emblem_stimmung():
