@@ -1,0 +1,69 @@
+#include "ui/Bindung.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "model/Bildschirm.h"
+#include "ui/BildFeld.h"
+
+namespace valdor {
+
+QString AnzeigeText(const std::string& text) {
+    QString t = QString::fromStdString(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+namespace {
+
+QString Beschriftung(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    return {};
+}
+
+void SetzeText(QWidget* w, const QString& t) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text() != t) l->setText(t);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text() != t) b->setText(t);
+    }
+}
+
+}  // namespace
+
+void Bindung::binde(const std::string& name, QWidget* w) {
+    w->setObjectName(QString::fromStdString(name));
+    widgets_[name] = w;
+    entwurf_[name] = Entwurf{w, !Beschriftung(w).isEmpty(), w->font().bold()};
+}
+
+QWidget* Bindung::finde(const std::string& name) const {
+    auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void Bindung::aktualisieren(const Bildschirm& b) const {
+    for (const auto& [name, e] : entwurf_) {
+        auto it = b.ctl.find(name);
+        if (it == b.ctl.end()) continue;
+        const Steuerelement& c = it->second;
+        QWidget* w = e.w;
+        if (!c.text.empty() || !e.hatText) SetzeText(w, AnzeigeText(c.text));
+        if (auto* bild = qobject_cast<BildFeld*>(w); bild && !c.bild.empty()) bild->setBild(QString::fromStdString(c.bild));
+        w->setEnabled(c.aktiv);
+        const bool fett = e.fett || c.fett;
+        if (w->font().bold() != fett) {
+            QFont f = w->font();
+            f.setBold(fett);
+            w->setFont(f);
+        }
+        const QString tip = AnzeigeText(c.tooltip);
+        if (w->toolTip() != tip) w->setToolTip(tip);
+        // Hidden widgets of a hidden page must stay hidden by their own flag,
+        // so visibility is set relative to the parent.
+        if (w->isVisibleTo(w->parentWidget()) != c.sichtbar) w->setVisible(c.sichtbar);
+    }
+}
+
+}  // namespace valdor

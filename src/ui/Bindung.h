@@ -1,0 +1,41 @@
+#pragma once
+// Ties Qt widgets to the rules' control table (s.screen.ctl) by control name.
+// The rules write text, visibility, enabled state, bold, tool tip and picture
+// of a control; aktualisieren() copies what the table holds into the widgets.
+//
+// A control that is not in the table keeps its designed state. A label or
+// button with a designed caption keeps it until the rules write a non-empty
+// text (the table often holds an entry only for a tool tip or a visibility);
+// one without a designed caption always shows the rules' text.
+
+#include <QString>
+#include <map>
+#include <string>
+
+class QWidget;
+
+namespace valdor {
+
+struct Bildschirm;
+
+// The rules' line break "\r\n" as Qt shows it.
+QString AnzeigeText(const std::string& text);
+
+class Bindung {
+public:
+    void binde(const std::string& name, QWidget* w);
+    QWidget* finde(const std::string& name) const;
+    void aktualisieren(const Bildschirm& b) const;
+    const std::map<std::string, QWidget*>& alle() const { return widgets_; }
+
+private:
+    struct Entwurf {
+        QWidget* w;
+        bool hatText;
+        bool fett;
+    };
+    std::map<std::string, QWidget*> widgets_;
+    std::map<std::string, Entwurf> entwurf_;
+};
+
+}  // namespace valdor

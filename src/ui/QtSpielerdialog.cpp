@@ -1,0 +1,43 @@
+#include "ui/QtSpielerdialog.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "actions/Zahleneingabe.h"
+#include "ui/frmMB.h"
+
+namespace valdor {
+
+int QtSpielerdialog::ShowMessageBox(const std::string& text, const std::string& title, bool frage,
+                                    const std::string& okCaption) {
+    frmMB box(QString::fromStdString(text), QString::fromStdString(title), frage, QString::fromStdString(okCaption),
+              besitzer_);
+    if (offen_) *offen_ = true;
+    if (boxGezeigt) QTimer::singleShot(0, &box, [this, &box] { boxGezeigt(box); });
+    const int antwort = box.zeigen();
+    if (offen_) *offen_ = false;
+    return antwort;
+}
+
+void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
+    // Until the number-entry window exists the entry counts as cancelled.
+    ShowMessageBox("Zahleneingabe nicht verfügbar", "Info", false);
+    dialog.Zahl = 0;
+    dialog.Kauf = false;
+    dialog.VerKauf = false;
+}
+
+void QtSpielerdialog::Pause(int zehntel) {
+    if (zehntel <= 0) return;
+    // Windows keep painting and timers keep running, but no click or key is
+    // taken while the rules wait: they are delivered after the pause.
+    QEventLoop warten;
+    QTimer::singleShot(zehntel * 100, &warten, &QEventLoop::quit);
+    warten.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtSpielerdialog::SpieleSound(const std::string& name, int mode) {
+    if (sound) sound(name, mode);
+}
+
+}  // namespace valdor

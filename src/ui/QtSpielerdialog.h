@@ -1,0 +1,41 @@
+#pragma once
+// The player port on screen: the rules' messages become frmMB boxes, the
+// number entry its dialog, pauses short waits that keep the windows painting,
+// and sound effects go to the player the shell installs.
+
+#include <functional>
+#include <string>
+
+#include "core/Spielerdialog.h"
+
+class QWidget;
+
+namespace valdor {
+class frmMB;
+}
+
+namespace valdor {
+
+class QtSpielerdialog : public Spielerdialog {
+public:
+    int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
+                       const std::string& okCaption = "&OK") override;
+    void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
+    void Pause(int zehntel) override;
+    void SpieleSound(const std::string& name, int mode) override;
+
+    // The window the boxes are centred on (the main screen once it is open).
+    void setBesitzer(QWidget* w) { besitzer_ = w; }
+    // Raised while a box is on screen (the game's message-box-open flag).
+    void setOffenFlag(bool* flag) { offen_ = flag; }
+    // Plays a sound effect by file name; mode 1 starts, 0 stops.
+    std::function<void(const std::string&, int)> sound;
+    // Called once each box is on screen (tools that look at or answer boxes).
+    std::function<void(frmMB&)> boxGezeigt;
+
+private:
+    QWidget* besitzer_ = nullptr;
+    bool* offen_ = nullptr;
+};
+
+}  // namespace valdor

@@ -1,0 +1,31 @@
+#include "ui/Spielstart.h"
+
+#include "ui/frmValdor.h"
+
+namespace valdor {
+
+Spielsitzung::Spielsitzung() = default;
+Spielsitzung::~Spielsitzung() = default;
+
+void Spielsitzung::oeffnen() { fenster->oeffnen(); }
+
+std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& cfg) {
+    auto sitzung = std::make_unique<Spielsitzung>();
+    Spiel& s = sitzung->spiel;
+    s.ui = &sitzung->dialog;
+    s.zufall = &sitzung->zufall;
+    s.cfg = &cfg;
+    NeuesSpiel(s, e);
+    sitzung->fenster = std::make_unique<frmValdor>(s);
+    sitzung->dialog.setBesitzer(sitzung->fenster.get());
+    sitzung->dialog.setOffenFlag(&s.g.MB_Offen);
+    return sitzung;
+}
+
+std::unique_ptr<Spielsitzung> StarteSpiel(const Einrichtung& e, Einstellungen& cfg) {
+    auto sitzung = NeueSitzung(e, cfg);
+    sitzung->oeffnen();
+    return sitzung;
+}
+
+}  // namespace valdor

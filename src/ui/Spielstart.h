@@ -1,0 +1,54 @@
+#pragma once
+// Starting a game on screen: the game state with its services (random
+// source, player port, settings) and the main screen that shows it.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Spielerdialog.h"
+#include "core/Zufall.h"
+#include "model/Spiel.h"
+#include "turn/Zugablauf.h"
+#include "ui/QtSpielerdialog.h"
+
+namespace valdor {
+
+class frmValdor;
+
+// Settings kept for the run only, for when no store is at hand.
+class FluechtigeEinstellungen : public Einstellungen {
+public:
+    std::string ReadSetting(const std::string& key, const std::string& def) override {
+        auto it = werte_.find(key);
+        return it == werte_.end() ? def : it->second;
+    }
+    void WriteSetting(const std::string& key, const std::string& value) override { werte_[key] = value; }
+
+private:
+    std::map<std::string, std::string> werte_;
+};
+
+// One running game and its main screen; lives as long as the main screen.
+struct Spielsitzung {
+    Spiel spiel;
+    Zufall zufall;  // seeded from the clock, as a new game is
+    QtSpielerdialog dialog;
+    std::unique_ptr<frmValdor> fenster;
+
+    Spielsitzung();
+    ~Spielsitzung();
+    // Shows the main screen and runs the first WEITER.
+    void oeffnen();
+};
+
+// Builds a new game from the setup entries and its main screen, not yet
+// shown: the caller may install the sound player and the help first
+// (sitzung->dialog.sound, sitzung->fenster->hilfe) and then calls oeffnen().
+std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& cfg);
+
+// NeueSitzung and oeffnen in one step: the setup screen calls this when the
+// player starts the game.
+std::unique_ptr<Spielsitzung> StarteSpiel(const Einrichtung& e, Einstellungen& cfg);
+
+}  // namespace valdor

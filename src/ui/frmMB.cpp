@@ -1,0 +1,139 @@
+#include "ui/frmMB.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/Stil.h"
+
+namespace valdor {
+
+namespace {
+
+// Layout in twips: window 3945 × 2325, text at 90,200 and 3795 wide, buttons
+// 1215 × 495 at height 1560, Ja at x 480, OK at 1320, Nein at 2160.
+constexpr int kBreite = stil::px(3945);
+constexpr int kHoehe = stil::px(2325);
+constexpr int kTextY = stil::px(200);
+constexpr int kRand = stil::px(90);
+constexpr int kKnopfY = stil::px(1560);
+constexpr int kKnopfB = stil::px(1215);
+constexpr int kKnopfH = stil::px(495);
+constexpr int kUnterRand = kHoehe - kKnopfY - kKnopfH;
+// Ja and Nein sit this far left and right of the middle, as designed.
+constexpr int kPaarAbstand = (stil::px(2160) - stil::px(480)) / 2;
+// A box wider than this wraps its lines instead of growing further.
+constexpr int kMaxTextBreite = 470;
+
+QFont TextSchrift() { return stil::Schrift(13); }
+
+}  // namespace
+
+QSize frmMB::Groesse(const QString& text, int* textBreite) {
+    const QFontMetrics fm(TextSchrift());
+    int breite = kBreite - 2 * kRand;
+    // Each line of the caller stays on one line where the box can grow that far.
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        breite = qMax(breite, qMin(kMaxTextBreite, fm.horizontalAdvance(zeile) + 8));
+    const QRect noetig = fm.boundingRect(QRect(0, 0, breite, 100000), Qt::TextWordWrap | Qt::AlignHCenter, text);
+    breite = qMax(breite, noetig.width());
+    if (textBreite) *textBreite = breite;
+    const int knopfY = qMax(kKnopfY, kTextY + noetig.height() + 18);
+    return {breite + 2 * kRand, knopfY + kKnopfH + kUnterRand};
+}
+
+frmMB::frmMB(const QString& text, const QString& titel, bool frage, const QString& okCaption, QWidget* besitzer)
+    : QDialog(besitzer ? besitzer : QApplication::activeWindow(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::MSWindowsFixedSizeDialogHint),
+      box_(frage, okCaption.toStdString()) {
+    setObjectName(QStringLiteral("frmMB"));
+    setWindowTitle(titel);
+    setModal(true);
+    setFont(TextSchrift());
+
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    int textBreite = 0;
+    const QSize groesse = Groesse(t, &textBreite);
+    setFixedSize(groesse);
+
+    text_ = new QLabel(t, this);
+    text_->setObjectName(QStringLiteral("TEXT"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    text_->setGeometry(kRand, kTextY, textBreite, groesse.height() - kTextY - kKnopfH - kUnterRand - 10);
+
+    const int knopfY = groesse.height() - kKnopfH - kUnterRand;
+    const int mitte = groesse.width() / 2;
+    auto neuerKnopf = [&](const char* name, const QString& caption, int mitteX) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(stil::Schrift(13, true));
+        b->setGeometry(mitteX - kKnopfB / 2, knopfY, kKnopfB, kKnopfH);
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+    ja_ = neuerKnopf("cmdJa", QStringLiteral("&Ja"), mitte - kPaarAbstand);
+    ok_ = neuerKnopf("cmdOK", okCaption, mitte);
+    nein_ = neuerKnopf("cmdNein", QStringLiteral("&Nein"), mitte + kPaarAbstand);
+    ja_->setVisible(box_.jaNeinSichtbar());
+    nein_->setVisible(box_.jaNeinSichtbar());
+    ok_->setVisible(box_.okSichtbar());
+    if (box_.okSichtbar()) {
+        ok_->setDefault(true);
+        ok_->setFocus();
+    } else {
+        ja_->setFocus();
+    }
+
+    connect(ja_, &QPushButton::clicked, this, [this] { knopfGedrueckt(&Nachrichtenbox::klickJa); });
+    connect(nein_, &QPushButton::clicked, this, [this] { knopfGedrueckt(&Nachrichtenbox::klickNein); });
+    connect(ok_, &QPushButton::clicked, this, [this] { knopfGedrueckt(&Nachrichtenbox::klickOk); });
+}
+
+void frmMB::knopfGedrueckt(void (Nachrichtenbox::*klick)()) {
+    (box_.*klick)();
+    QDialog::accept();
+}
+
+void frmMB::reject() {
+    // The close box and Escape.
+    box_.schliessen();
+    QDialog::reject();
+}
+
+int frmMB::zeigen() {
+    exec();
+    return box_.ergebnis();
+}
+
+void frmMB::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Centred on the owner, or on the screen without one.
+    QRect bezug;
+    if (QWidget* p = parentWidget(); p && p->isVisible())
+        bezug = p->frameGeometry();
+    else if (QScreen* sc = screen())
+        bezug = sc->availableGeometry();
+    if (bezug.isValid()) {
+        QRect g = frameGeometry();
+        g.moveCenter(bezug.center());
+        move(g.topLeft());
+    }
+}
+
+void frmMB::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0xfb, 0xf3, 0xdc));
+    g.setColorAt(1, stil::Pergament.darker(104));
+    p.fillRect(rect(), g);
+    stil::Goldrand(p, QRectF(rect()).adjusted(3, 3, -3, -3), 5);
+}
+
+}  // namespace valdor

@@ -1,0 +1,471 @@
+#include "ui/frmValdor.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+#include <exception>
+
+#include "core/Zahlen.h"
+#include "model/Spiel.h"
+#include "turn/Steuerung.h"
+#include "turn/Zugablauf.h"
+#include "ui/BildFeld.h"
+#include "ui/Fensterlage.h"
+#include "ui/Seite.h"
+#include "ui/Stil.h"
+#include "ui/WeiterKnopf.h"
+#include "ui/Zierbilder.h"
+#include "ui/diaEnde.h"
+#include "ui/frmMB.h"
+
+namespace valdor {
+
+namespace {
+
+// The layout of the window in pixels.
+constexpr int kBannerHoehe = 104;
+const QRect kSeitenFlaeche(20, 116, Seite::Breite, Seite::Hoehe);
+const QRect kKopf(18, 10, 72, 86);
+constexpr int kNameX = 104;
+constexpr int kNameRechts = 600;  // the year's column starts here
+const QSize kWappen(50, 58);
+const QRect kJahr(600, 34, 134, 52);
+const QRect kGeld(200, 524, 260, 62);
+const QRect kWeiter(528, 530, 252, 50);
+const QRect kHilfe(478, 538, 34, 34);
+const QRect kSpeichern(20, 522, 166, 28);
+const QRect kRang(20, 556, 166, 28);
+
+std::string GeldZahl(const Spiel& s) { return NumText(Round(s.w.Gel.toDouble())); }
+
+bool EndetMit(const std::string& t, const std::string& ende) {
+    return t.size() >= ende.size() && t.compare(t.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+}  // namespace
+
+frmValdor::frmValdor(Spiel& s, QWidget* parent) : QWidget(parent), s_(s) {
+    setObjectName(QStringLiteral("frmValdor"));
+    setWindowTitle(QStringLiteral("Valdor II"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(Breite, Hoehe);
+    setFocusPolicy(Qt::StrongFocus);
+    bauen();
+}
+
+frmValdor::~frmValdor() = default;
+
+void frmValdor::bauen() {
+    // The banner is the picture the player drags the window by; the caption
+    // labels are its children, so a drag may start on them too.
+    moveForm_ = new QWidget(this);
+    moveForm_->setObjectName(QStringLiteral("MoveForm"));
+    moveForm_->setGeometry(0, 0, Breite, kBannerHoehe);
+    moveForm_->setCursor(Qt::SizeAllCursor);
+    moveForm_->installEventFilter(this);
+
+    imgKopf_ = new BildFeld(moveForm_);
+    imgKopf_->setGeometry(kKopf);
+    bindung_.binde("imgKopf", imgKopf_);
+
+    lblName_ = new QLabel(moveForm_);
+    lblName_->setTextFormat(Qt::PlainText);
+    QPalette gold = lblName_->palette();
+    gold.setColor(QPalette::WindowText, QColor(0xf6, 0xdd, 0x94));
+    lblName_->setPalette(gold);
+    lblName_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bindung_.binde("lblName", lblName_);
+
+    imgWappen_ = new BildFeld(moveForm_);
+    imgWappen_->resize(kWappen);
+    bindung_.binde("imgWappen", imgWappen_);
+
+    lblJahr_ = new QLabel(moveForm_);
+    lblJahr_->setTextFormat(Qt::PlainText);
+    lblJahr_->setGeometry(kJahr);
+    lblJahr_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblJahr_->setFont(stil::Zierschrift(36));
+    lblJahr_->setPalette(gold);
+    bindung_.binde("lblJahr", lblJahr_);
+
+    xm_ = new Fensterknopf(Fensterknopf::Art::Minimieren, this);
+    xm_->setObjectName(QStringLiteral("X_M"));
+    xm_->move(Breite - 58, 8);
+    xn_ = new Fensterknopf(Fensterknopf::Art::Schliessen, this);
+    xn_->setObjectName(QStringLiteral("X_N"));
+    xn_->move(Breite - 32, 8);
+    connect(xm_, &QAbstractButton::clicked, this, [this] {
+        const bool hg = s_.cfg && s_.cfg->ReadSetting("HG_Spiel", "1") != "0";
+        if (hg && hintergrundMinimieren)
+            hintergrundMinimieren();
+        else
+            showMinimized();
+    });
+    connect(xn_, &QAbstractButton::clicked, this, &QWidget::close);
+
+    seitenFlaeche_ = new QWidget(this);
+    seitenFlaeche_->setObjectName(QStringLiteral("Seitenflaeche"));
+    seitenFlaeche_->setGeometry(kSeitenFlaeche);
+    using Fabrik = Seite* (*)(Spiel&, QWidget*);
+    const std::pair<int, Fabrik> fabriken[] = {
+        {1, NeueSeite1}, {2, NeueSeite2}, {3, NeueSeite3}, {4, NeueSeite4}, {5, NeueSeite5},
+        {6, NeueSeite6}, {SEITE_FLOTTE, NeueSeiteFlotte}, {7, NeueSeite7}, {8, NeueSeite8}};
+    for (const auto& [n, neu] : fabriken) {
+        Seite* seite = neu(s_, seitenFlaeche_);
+        seite->move(0, 0);
+        seite->hide();
+        connect(seite, &Seite::klick, this, [this](const QString& name) { klick(name.toStdString()); });
+        seiten_[n] = seite;
+    }
+
+    lblGeld_ = new QLabel(this);
+    lblGeld_->setTextFormat(Qt::PlainText);
+    lblGeld_->setGeometry(kGeld);
+    lblGeld_->setAlignment(Qt::AlignCenter);
+    lblGeld_->setFont(stil::Schrift(15, true));
+    lblGeld_->setStyleSheet(QStringLiteral(
+        "QLabel { color: #3a2a1a; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbf1d4, "
+        "stop:1 #e8d3a0); border: 2px solid #9a742a; border-radius: 8px; padding-left: 30px; }"));
+    bindung_.binde("lblGeld", lblGeld_);
+
+    muenze_ = new Muenze(this);
+    muenze_->move(kGeld.x() + 10, kGeld.center().y() - muenze_->height() / 2);
+    muenze_->setToolTip(QString());
+    connect(muenze_, &Muenze::doppelgeklickt, this, [this] { klick("Image1"); });
+
+    weiter_ = new WeiterKnopf(this);
+    weiter_->setGeometry(kWeiter);
+    weiter_->setText(QStringLiteral("WEITER"));
+    bindung_.binde("cmdWeiter", weiter_);
+    connect(weiter_, &QAbstractButton::clicked, this, [this] { klick("cmdWeiter"); });
+
+    auto knopf = [this](const char* name, const QRect& r) {
+        auto* b = new QPushButton(this);
+        b->setGeometry(r);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFont(stil::Schrift(13, true));
+        b->hide();
+        bindung_.binde(name, b);
+        return b;
+    };
+    QPushButton* speichern = knopf("cmdSpeichern8", kSpeichern);
+    QPushButton* rang = knopf("cmdRang8", kRang);
+    aufgeben_ = knopf("cmdAufgeben8", Seite::AufgebenFeld().translated(kSeitenFlaeche.topLeft()));
+    for (QPushButton* b : {speichern, rang, aufgeben_}) {
+        const std::string name = b->objectName().toStdString();
+        connect(b, &QPushButton::clicked, this, [this, name] { klick(name); });
+    }
+
+    QPushButton* hilfe = knopf("cmdHilfe", kHilfe);
+    hilfe->setText(QStringLiteral("?"));
+    hilfe->setFont(stil::Zierschrift(18));
+    hilfe->setStyleSheet(QStringLiteral("QPushButton { border-radius: 17px; padding: 0; }"));
+    hilfe->setToolTip(QStringLiteral("Hilfe"));
+    connect(hilfe, &QPushButton::clicked, this, [this] {
+        if (this->hilfe) this->hilfe();
+    });
+}
+
+void frmValdor::oeffnen() {
+    if (s_.cfg) {
+        bool ok = false;
+        hg_ = QString::fromStdString(s_.cfg->ReadSetting("HG", "1")).toInt(&ok);
+        if (!ok || hg_ < 1 || hg_ > 3) hg_ = 1;
+    }
+    QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect g = sc ? sc->availableGeometry() : QRect(0, 0, Breite, Hoehe);
+    QPoint ort = g.center() - QPoint(Breite / 2, Hoehe / 2);
+    if (s_.cfg && s_.cfg->ReadSetting("Position", "off") == "on") {
+        bool okX = false, okY = false;
+        const int x = QString::fromStdString(s_.cfg->ReadSetting("Link", "")).toInt(&okX);
+        const int y = QString::fromStdString(s_.cfg->ReadSetting("Oben", "")).toInt(&okY);
+        if (okX && okY) ort = QPoint(x / stil::TwipsProPixel, y / stil::TwipsProPixel);
+    }
+    move(ort);
+    aktualisieren();
+    show();
+    activateWindow();
+    setFocus();
+    regelnAusfuehren([this] { HauptschirmOeffnen(s_); });
+    aktualisieren();
+}
+
+void frmValdor::regelnAusfuehren(const std::function<void()>& f) {
+    beschaeftigt_ = true;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        frmMB box(QStringLiteral("Ein interner Fehler ist aufgetreten:\n") + QString::fromUtf8(e.what()),
+                  QStringLiteral("Fehler"), false, QStringLiteral("&OK"), this);
+        box.zeigen();
+    }
+    beschaeftigt_ = false;
+}
+
+void frmValdor::klick(const std::string& name) {
+    // A press while the rules still work on the previous one (a pause, a
+    // dialog) is dropped, as the window would be blocked then.
+    if (beschaeftigt_) return;
+    regelnAusfuehren([this, &name] { Hauptsteuerung().klick(s_, name); });
+    aktualisieren();
+}
+
+void frmValdor::timerTick(const std::string& name) {
+    if (beschaeftigt_) return;
+    auto it = s_.screen.timer.find(name);
+    if (it == s_.screen.timer.end() || !it->second.an || !it->second.tick) {
+        timerAbgleichen();
+        return;
+    }
+    regelnAusfuehren([this, &it] { it->second.tick(s_); });
+    ++s_.screen.version;
+    aktualisieren();
+}
+
+void frmValdor::timerAbgleichen() {
+    for (auto& [name, t] : s_.screen.timer) {
+        QTimer*& q = timer_[name];
+        if (!q) {
+            q = new QTimer(this);
+            q->setObjectName(QString::fromStdString(name));
+            const std::string n = name;
+            connect(q, &QTimer::timeout, this, [this, n] { timerTick(n); });
+        }
+        if (q->interval() != t.intervallMs) q->setInterval(t.intervallMs);
+        if (t.an && !q->isActive()) q->start();
+        if (!t.an && q->isActive()) q->stop();
+    }
+    for (auto& [name, q] : timer_)
+        if (!s_.screen.timer.count(name) && q->isActive()) q->stop();
+}
+
+void frmValdor::aktualisieren() {
+    bindung_.aktualisieren(s_.screen);
+    if (leertaste_) {
+        QFont f = weiter_->font();
+        f.setBold(true);
+        weiter_->setFont(f);
+    }
+    kopfzeileSetzen();
+    geldSetzen();
+    seitenUmschalten();
+    timerAbgleichen();
+    update();
+}
+
+void frmValdor::kopfzeileSetzen() {
+    // The caption shrinks until it and the arms fit beside the year.
+    const QString text = lblName_->text();
+    const int platz = kNameRechts - kNameX - kWappen.width() - 24;
+    QFont f = stil::Zierschrift(26);
+    while (f.pixelSize() > 14 && QFontMetrics(f).horizontalAdvance(text) > platz) f.setPixelSize(f.pixelSize() - 1);
+    lblName_->setFont(f);
+    const QFontMetrics fm(f);
+    QString gezeigt = fm.elidedText(text, Qt::ElideRight, platz);
+    if (gezeigt != text) lblName_->setToolTip(text);
+    const int breite = fm.horizontalAdvance(gezeigt) + 4;
+    lblName_->setText(gezeigt);
+    lblName_->setGeometry(kNameX, 20, breite, 60);
+    imgWappen_->move(kNameX + breite + 14, 20);
+}
+
+void frmValdor::geldSetzen() {
+    const std::string gel = GeldZahl(s_);
+    auto it = s_.screen.ctl.find("lblGeld");
+    const std::string regel = it == s_.screen.ctl.end() ? std::string() : it->second.text;
+    if (regel != geldRegelText_) {
+        geldRegelText_ = regel;
+        geldBeimSchreiben_ = gel;
+    }
+    std::string t = regel;
+    if (t.empty()) {
+        t = "Sie besitzen : \r\n" + gel + " Taler";
+    } else if (gel != geldBeimSchreiben_) {
+        // The money changed after the page wrote its text (a cheat, an
+        // event): show the new amount where the old one stood.
+        const std::string alt = "\n" + geldBeimSchreiben_ + " Taler";
+        if (EndetMit(t, alt)) t = t.substr(0, t.size() - alt.size()) + "\n" + gel + " Taler";
+    }
+    lblGeld_->setText(AnzeigeText(t));
+    lblGeld_->setVisible(s_.z.Form != 0 || s_.screen.seite != SEITE_KEINE);
+}
+
+void frmValdor::seitenUmschalten() {
+    for (auto& [n, seite] : seiten_) {
+        const bool zeigen = n == s_.screen.seite;
+        if (zeigen) seite->aktualisieren();
+        if (seite->isVisibleTo(seitenFlaeche_) != zeigen) seite->setVisible(zeigen);
+    }
+}
+
+Seite* frmValdor::seite(int nummer) const {
+    auto it = seiten_.find(nummer);
+    return it == seiten_.end() ? nullptr : it->second;
+}
+
+Seite* frmValdor::sichtbareSeite() const {
+    for (const auto& [n, seite] : seiten_)
+        if (seite->isVisibleTo(seitenFlaeche_)) return seite;
+    return nullptr;
+}
+
+QWidget* frmValdor::control(const std::string& name) const {
+    if (QWidget* w = bindung_.finde(name)) return w;
+    if (name == "Image1") return muenze_;
+    if (name == "X_M") return xm_;
+    if (name == "X_N") return xn_;
+    if (name == "MoveForm") return moveForm_;
+    for (const auto& [n, seite] : seiten_)
+        if (QWidget* w = seite->control(name)) return w;
+    return nullptr;
+}
+
+void frmValdor::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The hidden default button: Enter is WEITER, except on the market page.
+            if (s_.screen.seite != 1) klick("cmdWeiter");
+            return;
+        case Qt::Key_Space:
+            if (!e->isAutoRepeat()) {
+                leertaste_ = true;
+                aktualisieren();
+            }
+            return;
+        case Qt::Key_F1:
+            if (hilfe) hilfe();
+            return;
+        default:
+            QWidget::keyPressEvent(e);
+    }
+}
+
+void frmValdor::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        leertaste_ = false;
+        QFont f = weiter_->font();
+        f.setBold(s_.screen.ctl.count("cmdWeiter") && s_.screen.ctl.at("cmdWeiter").fett);
+        weiter_->setFont(f);
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+bool frmValdor::eventFilter(QObject* o, QEvent* e) {
+    if (o != moveForm_) return QWidget::eventFilter(o, e);
+    switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton) break;
+            ziehen_ = true;
+            ziehAbstand_ = m->globalPosition().toPoint() - pos();
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (!ziehen_) break;
+            move(m->globalPosition().toPoint() - ziehAbstand_);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (!ziehen_) break;
+            ziehen_ = false;
+            zurueckZiehen();
+            return true;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmValdor::zurueckZiehen() {
+    QScreen* sc = screen();
+    if (!sc) return;
+    const QRect g = sc->geometry();
+    constexpr int t = stil::TwipsProPixel;
+    const QRect fenster(frameGeometry().topLeft() - g.topLeft(), frameGeometry().size());
+    const QPoint ziel = Zurueckgezogen(QRect(fenster.x() * t, fenster.y() * t, fenster.width() * t, fenster.height() * t),
+                                       QSize(g.width() * t, g.height() * t));
+    move(g.topLeft() + QPoint(ziel.x() / t, ziel.y() / t));
+}
+
+void frmValdor::positionSpeichern() {
+    if (!s_.cfg) return;
+    s_.cfg->WriteSetting("Link", std::to_string(pos().x() * stil::TwipsProPixel));
+    s_.cfg->WriteSetting("Oben", std::to_string(pos().y() * stil::TwipsProPixel));
+}
+
+void frmValdor::closeEvent(QCloseEvent* e) {
+    if (beendet_ || spielVorbei_) {
+        e->accept();
+        return;
+    }
+    diaEnde frage(this);
+    if (!frage.bestaetigt()) {
+        e->ignore();
+        return;
+    }
+    beendet_ = true;
+    for (auto& [name, q] : timer_) q->stop();
+    hide();
+    positionSpeichern();
+    if (beimBeenden) beimBeenden();
+    e->accept();
+}
+
+void frmValdor::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const stil::Rahmen farben = stil::RahmenFarben(hg_);
+
+    // Wood of the frame, with a quiet grain.
+    QLinearGradient holz(0, 0, 0, height());
+    holz.setColorAt(0, farben.hell);
+    holz.setColorAt(1, farben.dunkel);
+    p.fillRect(rect(), holz);
+    p.setPen(QPen(QColor(0, 0, 0, 28), 1));
+    for (int k = 0; k < 38; ++k) {
+        QPainterPath maser;
+        const qreal y = 6 + k * 16 + (k * 7 % 5);
+        maser.moveTo(0, y);
+        for (int x = 0; x <= width(); x += 40) maser.lineTo(x, y + 2.5 * std::sin((x + k * 37) / 61.0));
+        p.drawPath(maser);
+    }
+
+    // The banner.
+    QLinearGradient band(0, 0, 0, kBannerHoehe);
+    band.setColorAt(0, farben.band.darker(130));
+    band.setColorAt(1, farben.band);
+    p.fillRect(QRect(0, 0, width(), kBannerHoehe), band);
+    p.setPen(QPen(stil::GoldDunkel, 2));
+    p.drawLine(0, kBannerHoehe, width(), kBannerHoehe);
+    p.setPen(QPen(stil::Gold, 1));
+    p.drawLine(0, kBannerHoehe + 3, width(), kBannerHoehe + 3);
+
+    // The parchment of the page area.
+    const QRectF blatt = QRectF(kSeitenFlaeche).adjusted(-6, -4, 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 80));
+    p.drawRoundedRect(blatt.translated(3, 4), 8, 8);
+    QRadialGradient pergament(blatt.center(), blatt.width() * 0.62);
+    pergament.setColorAt(0, QColor(0xfb, 0xf2, 0xd8));
+    pergament.setColorAt(0.75, stil::Pergament);
+    pergament.setColorAt(1, stil::PergamentDunkel);
+    p.setBrush(pergament);
+    p.drawRoundedRect(blatt, 8, 8);
+    stil::Goldrand(p, blatt, 8);
+
+    // Outer gilt edge of the borderless window.
+    stil::Goldrand(p, QRectF(rect()).adjusted(1, 1, -1, -1), 4);
+}
+
+}  // namespace valdor

@@ -1,0 +1,106 @@
+#pragma once
+// The main screen: the ruler's caption, year, arms and portrait in the banner,
+// the page area with one Seite per page, the money indicator, the WEITER
+// control and the page-8 buttons. It shows what the rules wrote into
+// s.screen and sends every press through Hauptsteuerung(); after each click
+// and each timer tick every visible widget is refreshed from s.screen.
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ui/Bindung.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace valdor {
+
+struct Spiel;
+class Seite;
+class WeiterKnopf;
+class BildFeld;
+class Fensterknopf;
+class Muenze;
+
+class frmValdor : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Breite = 800;
+    static constexpr int Hoehe = 600;
+
+    explicit frmValdor(Spiel& s, QWidget* parent = nullptr);
+    ~frmValdor() override;
+
+    // Places the window (centred, or at the stored position), shows it and
+    // starts the first turn.
+    void oeffnen();
+
+    // A press of a named control, run through the rules, then a refresh.
+    void klick(const std::string& name);
+    void aktualisieren();
+
+    // The page widget of page n (1..8, SEITE_FLOTTE), shown or not.
+    Seite* seite(int nummer) const;
+    Seite* sichtbareSeite() const;
+    QWidget* control(const std::string& name) const;
+
+    // Set by the shell: the help (F1 and "?"), minimising the background
+    // window, and what follows a confirmed quit (final standings, farewell).
+    std::function<void()> hilfe;
+    std::function<void()> hintergrundMinimieren;
+    std::function<void()> beimBeenden;
+    // Once the game-over sequence runs, closing asks nothing.
+    void setSpielVorbei(bool v) { spielVorbei_ = v; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void bauen();
+    void kopfzeileSetzen();
+    void geldSetzen();
+    void seitenUmschalten();
+    void timerAbgleichen();
+    void timerTick(const std::string& name);
+    // Runs a piece of the rules; an error becomes a message, never a crash.
+    void regelnAusfuehren(const std::function<void()>& f);
+    void zurueckZiehen();
+    void positionSpeichern();
+
+    Spiel& s_;
+    Bindung bindung_;
+    std::map<int, Seite*> seiten_;
+    std::map<std::string, QTimer*> timer_;
+    QWidget* moveForm_ = nullptr;
+    QWidget* seitenFlaeche_ = nullptr;
+    QLabel* lblName_ = nullptr;
+    QLabel* lblJahr_ = nullptr;
+    BildFeld* imgWappen_ = nullptr;
+    BildFeld* imgKopf_ = nullptr;
+    QLabel* lblGeld_ = nullptr;
+    WeiterKnopf* weiter_ = nullptr;
+    QPushButton* aufgeben_ = nullptr;
+    Fensterknopf* xm_ = nullptr;
+    Fensterknopf* xn_ = nullptr;
+    Muenze* muenze_ = nullptr;
+
+    bool beschaeftigt_ = false;
+    bool leertaste_ = false;
+    bool spielVorbei_ = false;
+    bool beendet_ = false;
+    int hg_ = 1;
+    QPoint ziehAbstand_;
+    bool ziehen_ = false;
+    // The money text as the rules last wrote it, and the money at that time.
+    std::string geldRegelText_;
+    std::string geldBeimSchreiben_;
+};
+
+}  // namespace valdor

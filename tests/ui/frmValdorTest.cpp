@@ -1,0 +1,187 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "actions/Seiten.h"
+#include "support/FakeDialog.h"
+#include "turn/Zugablauf.h"
+#include "ui/BildFeld.h"
+#include "ui/Fensterlage.h"
+#include "ui/Seite.h"
+#include "ui/UiHilfen.h"
+#include "ui/WeiterKnopf.h"
+#include "ui/frmValdor.h"
+
+namespace valdor {
+namespace {
+
+using test::BeimNaechstenDialog;
+using test::WarteBis;
+
+// A game on the main screen, with the test port answering every box.
+struct Hauptschirm : ::testing::Test {
+    test::TestSpiel t;
+    std::unique_ptr<frmValdor> fenster;
+
+    void starten(int spieler) {
+        Einrichtung e;
+        e.anzahl = spieler;
+        e.namen = {"Karl", "Agnes", "Otto", "Wilhelm"};
+        e.laender = {"Bayern", "Franken", "Hessen", "Nassau"};
+        e.mann = {true, false, true, true};
+        NeuesSpiel(t.s, e);
+        // Later pages may ask; "no" is always a safe answer for a walk-through.
+        for (int k = 0; k < 200; ++k) t.ui.antworten.push_back(false);
+        fenster = std::make_unique<frmValdor>(t.s);
+        fenster->oeffnen();
+    }
+
+    QString text(const char* name) const {
+        QWidget* w = fenster->control(name);
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+        return {};
+    }
+
+    QAbstractButton* weiter() const { return qobject_cast<QAbstractButton*>(fenster->control("cmdWeiter")); }
+
+    // Presses WEITER like a player: once it can be pressed.
+    void weiterKlicken() {
+        ASSERT_TRUE(WarteBis([&] { return weiter()->isEnabled(); })) << "WEITER stays disabled";
+        QTest::mouseClick(weiter(), Qt::LeftButton);
+    }
+
+    QString ueberschrift() const {
+        Seite* s = fenster->sichtbareSeite();
+        return s ? s->ueberschriftText() : QString("(keine Seite)");
+    }
+};
+
+TEST_F(Hauptschirm, EinJahrMitZweiSpielernDurchblaettern) {
+    starten(2);
+    EXPECT_EQ(text("lblName"), "Herr Karl von Bayern");
+    EXPECT_EQ(text("lblJahr"), "1499");
+    ASSERT_NE(fenster->sichtbareSeite(), nullptr);
+    EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 1);
+    EXPECT_TRUE(fenster->control("imgWetter")->isVisible());
+
+    const QStringList ueberschriften = {"STAATSEINKÄUFE", "STAATSAUSGABEN", "OBLIGATIONEN", "INNENPOLITIK",
+                                        "AUSSENPOLITIK",  "JAHRESBERICHT",  "STAATSEINNAHMEN"};
+    for (const char* spieler : {"Herr Karl von Bayern", "Frau Agnes von Franken"}) {
+        EXPECT_EQ(text("lblName"), spieler);
+        for (int k = 0; k < ueberschriften.size(); ++k) {
+            weiterKlicken();
+            EXPECT_EQ(ueberschrift(), ueberschriften[k]) << spieler << ", Seite " << k + 2;
+            EXPECT_TRUE(fenster->sichtbareSeite()->findChild<QLabel*>("lblUeberschrift")->isVisible());
+        }
+        EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 8);
+        EXPECT_TRUE(fenster->control("cmdRang8")->isVisible());
+        EXPECT_EQ(text("cmdWeiter"), QString(spieler[0] == 'H' ? "NÄCHSTER SPIELER" : "NÄCHSTE RUNDE"));
+        weiterKlicken();
+        EXPECT_FALSE(fenster->control("cmdRang8")->isVisible());
+        EXPECT_EQ(text("cmdWeiter"), "WEITER");
+    }
+    EXPECT_EQ(text("lblName"), "Herr Karl von Bayern");
+    EXPECT_EQ(text("lblJahr"), "1500");
+    EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 1);
+}
+
+TEST_F(Hauptschirm, EnterIstWeiterAusserAufDerMarktseite) {
+    starten(1);
+    ASSERT_TRUE(WarteBis([&] { return weiter()->isEnabled(); }));
+    QTest::keyClick(fenster.get(), Qt::Key_Return);
+    EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 1);
+    weiterKlicken();
+    ASSERT_EQ(fenster->sichtbareSeite()->nummer(), 2);
+    QTest::keyClick(fenster.get(), Qt::Key_Return);
+    EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 3);
+}
+
+TEST_F(Hauptschirm, LeertasteZeigtWeiterFettSolangeSieGedruecktIst) {
+    starten(1);
+    EXPECT_FALSE(weiter()->font().bold());
+    QTest::keyPress(fenster.get(), Qt::Key_Space);
+    EXPECT_TRUE(weiter()->font().bold());
+    QTest::keyRelease(fenster.get(), Qt::Key_Space);
+    EXPECT_FALSE(weiter()->font().bold());
+}
+
+TEST_F(Hauptschirm, GeldanzeigeFolgtDemGeldNachDemCheat) {
+    starten(1);
+    weiterKlicken();
+    t.s.screen["lblGeld"].text = "Sie besitzen : \r\n" + NumText(t.s.w.Gel.toDouble()) + " Taler";
+    fenster->aktualisieren();
+    const double vorher = t.s.w.Gel.toDouble();
+    t.ui.antworten.push_front(true);
+    QTest::mouseDClick(fenster->control("Image1"), Qt::LeftButton);
+    EXPECT_EQ(t.s.w.Gel.toDouble(), vorher + 1000);
+    EXPECT_EQ(text("lblGeld"), QString("Sie besitzen : \n%1 Taler").arg(vorher + 1000, 0, 'f', 0));
+}
+
+TEST_F(Hauptschirm, HilfeKnopfNurImHilfemodus) {
+    starten(1);
+    EXPECT_FALSE(fenster->control("cmdHilfe")->isVisible());
+    t.s.screen.zeige("cmdHilfe", true);
+    fenster->aktualisieren();
+    EXPECT_TRUE(fenster->control("cmdHilfe")->isVisible());
+}
+
+TEST_F(Hauptschirm, ModelltimerLaufenAlsQtTimer) {
+    starten(1);
+    int ticks = 0;
+    ModellTimer& timer = t.s.screen.timer["timTest"];
+    timer.intervallMs = 5;
+    timer.an = true;
+    timer.tick = [&](Spiel& s) {
+        if (++ticks == 3) s.screen.timer["timTest"].an = false;
+        s.screen.setText("cmdWeiter", "TICK " + std::to_string(ticks));
+    };
+    fenster->aktualisieren();
+    ASSERT_TRUE(WarteBis([&] { return ticks >= 3; }));
+    QTest::qWait(50);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(text("cmdWeiter"), "TICK 3");
+}
+
+TEST_F(Hauptschirm, SchliessenFragtUndSpeichertDieLageInTwips) {
+    starten(1);
+    fenster->move(100, 60);
+    BeimNaechstenDialog([](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("cmdNOE"), Qt::LeftButton); });
+    QTest::mouseClick(fenster->control("X_N"), Qt::LeftButton);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(t.cfg.werte.count("Link"), 0u);
+
+    bool beendet = false;
+    fenster->beimBeenden = [&] { beendet = true; };
+    BeimNaechstenDialog([](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("cmdJA"), Qt::LeftButton); });
+    QTest::mouseClick(fenster->control("X_N"), Qt::LeftButton);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(beendet);
+    EXPECT_EQ(t.cfg.werte["Link"], std::to_string(fenster->pos().x() * 15));
+    EXPECT_EQ(t.cfg.werte["Oben"], std::to_string(fenster->pos().y() * 15));
+}
+
+struct LageFall {
+    const char* was;
+    QRect fenster;
+    QPoint erwartet;
+};
+
+TEST(Fensterlage, WirdAufDenBildschirmZurueckgezogen) {
+    // Screen 1024 × 768 pixels in twips; window 800 × 600 pixels.
+    const QSize schirm(15360, 11520);
+    const int b = 12000, h = 9000;
+    const LageFall faelle[] = {
+        {"liegt ganz auf dem Schirm", {1500, 1500, b, h}, {1500, 1500}},
+        {"Unterkante knapp unter Höhe - 440", {0, 11520 - 440 - h + 1, b, h}, {0, 11520 - h - 500}},
+        {"Unterkante genau auf Höhe - 440", {0, 11520 - 440 - h, b, h}, {0, 11520 - 440 - h}},
+        {"rechts hinaus", {5000, 0, b, h}, {15360 - b, 0}},
+        {"links und oben hinaus", {-3000, -200, b, h}, {0, 0}},
+        {"Fenster höher als der Schirm", {0, 0, b, 12000}, {0, 0}},
+    };
+    for (const LageFall& f : faelle) EXPECT_EQ(Zurueckgezogen(f.fenster, schirm), f.erwartet) << f.was;
+}
+
+}  // namespace
+}  // namespace valdor
