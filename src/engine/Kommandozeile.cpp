@@ -1,5 +1,6 @@
 #include "engine/Kommandozeile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -31,6 +32,8 @@ bool lesen(const std::string& pfad, std::istream& in, std::string& text) {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return !in.bad();
     }
+    std::error_code ec;
+    if (std::filesystem::is_directory(pfad, ec)) return false;
     std::ifstream f(pfad, std::ios::binary);
     if (!f) return false;
     std::ostringstream o;
