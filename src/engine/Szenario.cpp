@@ -58,7 +58,7 @@ bool schalter(const QJsonObject& o, const char* key, const std::string& wo) {
     return v.toBool();
 }
 
-const QJsonArray liste(const QJsonObject& o, const char* key, const std::string& wo) {
+QJsonArray liste(const QJsonObject& o, const char* key, const std::string& wo) {
     const QJsonValue v = o.value(key);
     if (v.isUndefined()) return {};
     if (!v.isArray()) throw SzenarioFehler(wo + key + " must be an array, got " + JsonTyp(v));

@@ -88,6 +88,9 @@ TEST(Szenario, TwoPlayersPlayThreeYears) {
         SCOPED_TRACE(d[k]["dump"].toString().toStdString());
         EXPECT_EQ(stand(d[k]["state"].toObject()), erwartet[k]);
         EXPECT_EQ(d[k]["step"].toInt(), static_cast<int>(9 * k + 8));
+        // The page-1 reveal disables WEITER until its timer is done; the
+        // engine has run it to its end.
+        EXPECT_FALSE(d[k]["state"]["screen"]["disabled"].toArray().contains(QJsonValue("cmdWeiter")));
     }
     const QJsonObject state = aus["state"].toObject();
     EXPECT_EQ(stand(state), (Stand{1402, 3, 0, 1}));
