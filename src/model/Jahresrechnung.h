@@ -13,7 +13,7 @@ struct Spiel;
 // The weather sentence of weather index 1..5; "" otherwise.
 std::string WetterText(int wetter);
 
-// The whole computation, in the order of the year's rules; draws 6 to 8
+// The whole computation, in the order of the year's rules; draws 8 to 10
 // random numbers.
 void JahrRechnen(Spiel& s);
 
