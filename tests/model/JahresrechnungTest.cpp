@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Jahresrechnung.h"
+#include "model/Spielerwechsel.h"
 #include "support/FakeDialog.h"
 
 namespace valdor {
@@ -216,6 +217,19 @@ TEST_F(JahrRechnenTest, AllowancesGrowByDecade) {
         EXPECT_EQ(s.markt.KornKaufRest, f.korn) << f.jahr;
         EXPECT_EQ(s.markt.LandKaufRest, f.land) << f.jahr;
     }
+}
+
+TEST_F(JahrRechnenTest, DebtLimitReadsTheIncomeOfTheLoadedSlot) {
+    // The rival's year loads its own slot; the limit must come from that
+    // slot's income, whoever's turn the counter names.
+    s.z.Jahr = 1410;
+    s.z.i = 0;
+    s.g.Erleichterung = 2;
+    const auto slot = static_cast<std::size_t>(JahrSlot(1410));
+    s.h.H_Ein[slot][0] = 3300;
+    s.h.H_Ein[slot][1] = 33000;
+    LadeSpieler(s, 1);
+    EXPECT_EQ(s.w.Minus, -10000);
 }
 
 }  // namespace
