@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,48 +12,43 @@
 
 #include "actions/Zahleneingabe.h"
 #include "core/Spielerdialog.h"
+#include "ui/Stil.h"
 
 namespace valdor {
 
 namespace {
 
-QString schrift() {
-    for (const char* f : {"Comic Sans MS", "URW Bookman", "DejaVu Serif"})
-        if (QFontDatabase::hasFamily(f)) return f;
-    return {};
-}
-
-const char* stil = R"(
+const char* kStil = R"(
 QDialog#frmEingabe {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6ead0, stop:1 #e4cf9c);
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4e8c8, stop:1 #e2cd9a);
 }
 QLineEdit#txtEin {
     background: #fffaf0;
-    color: #3b2610;
-    border: 2px solid #8a6a3a;
+    color: #3a2a1a;
+    border: 2px solid #9a742a;
     border-radius: 4px;
     padding: 2px 8px;
     selection-background-color: #fffaf0;
     selection-color: #3b2610;
 }
 QPushButton {
-    color: #3b2610;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff8e6, stop:1 #e2c98f);
+    color: #3a2a1a;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbea, stop:1 #f1e2b8);
     border: 1px solid #8a6a3a;
     border-radius: 5px;
     padding: 4px 10px;
 }
-QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffdf4, stop:1 #efdcab); }
-QPushButton:pressed { background: #d6b877; }
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffdf2, stop:1 #f7ebc6); border-color: #9a742a; }
+QPushButton:pressed { background: #e6d29e; }
 QPushButton:focus { border: 2px solid #5a3c18; }
 QPushButton#Command1 {
     color: #fff8e6;
     font-weight: bold;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7d5a2c, stop:1 #5a3c18);
-    border: 1px solid #3b2610;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a0362c, stop:1 #86221c);
+    border: 1px solid #5a1410;
 }
-QPushButton#Command1:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8f6a38, stop:1 #6b4a22); }
-QPushButton#Command1:pressed { background: #4a3012; }
+QPushButton#Command1:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b4443a, stop:1 #962a22); }
+QPushButton#Command1:pressed { background: #6e1a14; }
 QPushButton#Command1:focus { border: 2px solid #d9b45a; }
 )";
 
@@ -68,20 +62,15 @@ frmEingabe::frmEingabe(Zahleneingabe& d, Spielerdialog& ui, QWidget* owner)
     setObjectName("frmEingabe");
     setWindowTitle(QString::fromStdString(d_.caption));
     setModal(true);
-    QFont f = font();
-    if (const QString fam = schrift(); !fam.isEmpty()) f.setFamily(fam);
-    f.setPointSize(11);
-    setFont(f);
-    setStyleSheet(stil);
+    setFont(stil::Schrift(14));
+    setStyleSheet(kStil);
 
     txtEin = new QLineEdit(this);
     txtEin->setObjectName("txtEin");
     txtEin->setReadOnly(true);
     txtEin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtEin->setToolTip(QString::fromUtf8("Hier klicken, um Anzeige zu löschen!"));
-    QFont gross = f;
-    gross.setPointSize(18);
-    txtEin->setFont(gross);
+    txtEin->setFont(stil::Schrift(24));
     txtEin->setMinimumHeight(46);
     txtEin->setContextMenuPolicy(Qt::NoContextMenu);
     txtEin->installEventFilter(this);
@@ -98,10 +87,7 @@ frmEingabe::frmEingabe(Zahleneingabe& d, Spielerdialog& ui, QWidget* owner)
         // Enter and Escape keep working after digits were clicked.
         b->setFocusPolicy(Qt::TabFocus);
         b->setFixedSize(54, 42);
-        QFont bf = f;
-        bf.setPointSize(14);
-        bf.setBold(true);
-        b->setFont(bf);
+        b->setFont(stil::Zierschrift(19, true));
         b->installEventFilter(this);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, [this, wert] { ziffer(wert, false); });
