@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
-#include <cstdio>
 
+#include "persistence/Einstellungsspeicher.h"
+#include "ui/Bildschirmfoto.h"
 #include "ui/Spielstart.h"
 #include "ui/Stil.h"
-#include "ui/frmMB.h"
-#include "ui/frmValdor.h"
 
 namespace {
 
@@ -28,38 +26,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ValdorII"));
     valdor::stil::Anwenden(app);
 
-    // Developer options for reviews: press WEITER n times (boxes are closed
-    // as they come) and save a picture of the window, then quit.
+    // Developer options for reviews.
     QCommandLineParser optionen;
-    optionen.addOption({QStringLiteral("screenshot"), QStringLiteral("Bild des Fensters speichern und beenden."),
+    optionen.addOption({QStringLiteral("screenshot"), QStringLiteral("Bild des Hauptschirms speichern und beenden."),
                         QStringLiteral("datei")});
-    optionen.addOption({QStringLiteral("weiter"), QStringLiteral("WEITER so oft drücken (mit --screenshot)."),
-                        QStringLiteral("anzahl")});
+    optionen.addOption({QStringLiteral("weiter"), QStringLiteral("Vor dem Bild so oft WEITER drücken."),
+                        QStringLiteral("anzahl"), QStringLiteral("0")});
     optionen.process(app);
-    const QString bild = optionen.value(QStringLiteral("screenshot"));
 
-    valdor::FluechtigeEinstellungen einstellungen;
+    valdor::Einstellungsspeicher einstellungen;
     auto sitzung = valdor::NeueSitzung(Vorgabe(), einstellungen);
-    if (!bild.isEmpty()) {
-        int nr = 0;
-        sitzung->dialog.boxGezeigt = [bild, nr](valdor::frmMB& box) mutable {
-            box.grab().save(QStringLiteral("%1.box%2.png").arg(bild).arg(++nr));
-            std::fprintf(stderr, "Box \"%s\" geschlossen\n", qPrintable(box.windowTitle()));
-            box.reject();
-        };
-    }
+    const QString bild = optionen.value(QStringLiteral("screenshot"));
+    if (!bild.isEmpty())
+        valdor::BildschirmfotoAufnehmen(*sitzung, optionen.value(QStringLiteral("weiter")).toInt(), bild);
     sitzung->oeffnen();
-
-    if (!bild.isEmpty()) {
-        const int weiter = optionen.value(QStringLiteral("weiter")).toInt();
-        QTimer::singleShot(300, &app, [&, weiter] {
-            for (int k = 0; k < weiter; ++k) sitzung->fenster->klick("cmdWeiter");
-            QTimer::singleShot(300, &app, [&] {
-                const bool ok = sitzung->fenster->grab().save(bild);
-                sitzung->fenster->setSpielVorbei(true);
-                app.exit(ok ? 0 : 1);
-            });
-        });
-    }
     return app.exec();
 }

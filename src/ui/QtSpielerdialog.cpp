@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "actions/Zahleneingabe.h"
+#include "ui/frmEingabe.h"
 #include "ui/frmMB.h"
 
 namespace valdor {
@@ -19,13 +20,7 @@ int QtSpielerdialog::ShowMessageBox(const std::string& text, const std::string& 
     return antwort;
 }
 
-void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
-    // Until the number-entry window exists the entry counts as cancelled.
-    ShowMessageBox("Zahleneingabe nicht verfügbar", "Info", false);
-    dialog.Zahl = 0;
-    dialog.Kauf = false;
-    dialog.VerKauf = false;
-}
+void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) { frmEingabeZeigen(besitzer_, dialog, *this); }
 
 void QtSpielerdialog::Pause(int zehntel) {
     if (zehntel <= 0) return;

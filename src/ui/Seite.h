@@ -46,7 +46,7 @@ public:
     static constexpr int Breite = 760;
     static constexpr int Hoehe = 394;
     // Where the window puts the give-up button of page 8.
-    static QRect AufgebenFeld() { return QRect(14, 12, 150, 28); }
+    static QRect AufgebenFeld() { return QRect(14, 58, 150, 28); }
 
     Seite(Spiel& s, int nummer, QWidget* parent);
 

@@ -2,7 +2,6 @@
 // Starting a game on screen: the game state with its services (random
 // source, player port, settings) and the main screen that shows it.
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,19 +14,6 @@
 namespace valdor {
 
 class frmValdor;
-
-// Settings kept for the run only, for when no store is at hand.
-class FluechtigeEinstellungen : public Einstellungen {
-public:
-    std::string ReadSetting(const std::string& key, const std::string& def) override {
-        auto it = werte_.find(key);
-        return it == werte_.end() ? def : it->second;
-    }
-    void WriteSetting(const std::string& key, const std::string& value) override { werte_[key] = value; }
-
-private:
-    std::map<std::string, std::string> werte_;
-};
 
 // One running game and its main screen; lives as long as the main screen.
 struct Spielsitzung {

@@ -17,7 +17,8 @@ namespace {
 constexpr int kBreite = stil::px(3945);
 constexpr int kHoehe = stil::px(2325);
 constexpr int kTextY = stil::px(200);
-constexpr int kRand = stil::px(90);
+// The designed text margin of 90 twips is widened so no line touches the frame.
+constexpr int kRand = 14;
 constexpr int kKnopfY = stil::px(1560);
 constexpr int kKnopfB = stil::px(1215);
 constexpr int kKnopfH = stil::px(495);

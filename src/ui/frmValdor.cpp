@@ -1,6 +1,7 @@
 #include "ui/frmValdor.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,6 +45,25 @@ const QRect kSpeichern(20, 522, 166, 28);
 const QRect kRang(20, 556, 166, 28);
 
 std::string GeldZahl(const Spiel& s) { return NumText(Round(s.w.Gel.toDouble())); }
+
+QPixmap WeisseFahne() {
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(stil::Tinte, 1.5));
+    p.drawLine(QPointF(3, 1), QPointF(3, 15));
+    QPainterPath tuch;
+    tuch.moveTo(3.5, 2);
+    tuch.cubicTo(7, 0.5, 9, 4, 14, 2.5);
+    tuch.lineTo(14, 8.5);
+    tuch.cubicTo(9, 10, 7, 6.5, 3.5, 8);
+    tuch.closeSubpath();
+    p.setBrush(Qt::white);
+    p.setPen(QPen(stil::TinteBlass, 1));
+    p.drawPath(tuch);
+    return bild;
+}
 
 bool EndetMit(const std::string& t, const std::string& ende) {
     return t.size() >= ende.size() && t.compare(t.size() - ende.size(), ende.size(), ende) == 0;
@@ -159,6 +179,9 @@ void frmValdor::bauen() {
     QPushButton* speichern = knopf("cmdSpeichern8", kSpeichern);
     QPushButton* rang = knopf("cmdRang8", kRang);
     aufgeben_ = knopf("cmdAufgeben8", Seite::AufgebenFeld().translated(kSeitenFlaeche.topLeft()));
+    // The caption's leading blanks leave room for a white flag.
+    aufgeben_->setIcon(QIcon(WeisseFahne()));
+    aufgeben_->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 10px; }"));
     for (QPushButton* b : {speichern, rang, aufgeben_}) {
         const std::string name = b->objectName().toStdString();
         connect(b, &QPushButton::clicked, this, [this, name] { klick(name); });

@@ -41,6 +41,8 @@ public:
     // A press of a named control, run through the rules, then a refresh.
     void klick(const std::string& name);
     void aktualisieren();
+    // True while the rules work on a click or tick (presses are dropped then).
+    bool beschaeftigt() const { return beschaeftigt_; }
 
     // The page widget of page n (1..8, SEITE_FLOTTE), shown or not.
     Seite* seite(int nummer) const;

@@ -64,7 +64,8 @@ TEST_F(Hauptschirm, EinJahrMitZweiSpielernDurchblaettern) {
     EXPECT_EQ(text("lblJahr"), "1499");
     ASSERT_NE(fenster->sichtbareSeite(), nullptr);
     EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 1);
-    EXPECT_TRUE(fenster->control("imgWetter")->isVisible());
+    // The market page has the weather picture where other pages have a heading.
+    EXPECT_TRUE(fenster->sichtbareSeite()->ueberschriftText().isEmpty());
 
     const QStringList ueberschriften = {"STAATSEINKÄUFE", "STAATSAUSGABEN", "OBLIGATIONEN", "INNENPOLITIK",
                                         "AUSSENPOLITIK",  "JAHRESBERICHT",  "STAATSEINNAHMEN"};
