@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 
 #include "persistence/Einstellungsspeicher.h"
+#include "shell/QtKlang.h"
 #include "ui/Bildschirmfoto.h"
 #include "ui/Spielstart.h"
 #include "ui/Stil.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
 
     valdor::Einstellungsspeicher einstellungen;
     auto sitzung = valdor::NeueSitzung(Vorgabe(), einstellungen);
+    sitzung->dialog.sound = [](const std::string& name, int mode) {
+        valdor::SpieleSound(QString::fromStdString(name), mode);
+    };
     const QString bild = optionen.value(QStringLiteral("screenshot"));
     if (!bild.isEmpty())
         valdor::BildschirmfotoAufnehmen(*sitzung, optionen.value(QStringLiteral("weiter")).toInt(), bild);
