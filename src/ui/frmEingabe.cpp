@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,7 +22,9 @@ namespace {
 const char* kStil = R"(
 QDialog#frmEingabe {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4e8c8, stop:1 #e2cd9a);
+    border: 2px solid #9a742a;
 }
+QLabel#lblFrage { color: #86221c; }
 QLineEdit#txtEin {
     background: #fffaf0;
     color: #3a2a1a;
@@ -64,6 +67,14 @@ frmEingabe::frmEingabe(Zahleneingabe& d, Spielerdialog& ui, QWidget* owner)
     setModal(true);
     setFont(stil::Schrift(14));
     setStyleSheet(kStil);
+
+    // The question again inside the window, where it cannot be cut off by a
+    // narrow title bar.
+    auto* frage = new QLabel(QString::fromStdString(d_.caption), this);
+    frage->setObjectName("lblFrage");
+    frage->setFont(stil::Zierschrift(17, true));
+    frage->setAlignment(Qt::AlignCenter);
+    frage->setVisible(!d_.caption.empty());
 
     txtEin = new QLineEdit(this);
     txtEin->setObjectName("txtEin");
@@ -116,6 +127,7 @@ frmEingabe::frmEingabe(Zahleneingabe& d, Spielerdialog& ui, QWidget* owner)
     auto* aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(14, 14, 14, 14);
     aussen->setSpacing(10);
+    aussen->addWidget(frage);
     aussen->addWidget(txtEin);
     aussen->addLayout(ziffern);
     aussen->addSpacing(2);
