@@ -542,6 +542,12 @@ void frmAnfang::reject() {
     QDialog::reject();
 }
 
+void frmAnfang::beendenOhneFrage() {
+    beenden_ = true;
+    schliessenErlaubt_ = true;
+    QDialog::reject();
+}
+
 bool frmAnfang::eventFilter(QObject* o, QEvent* e) {
     for (int n = 0; n < 4; ++n) {
         QLineEdit* t = text_[static_cast<std::size_t>(n)];

@@ -79,6 +79,9 @@ public:
     KopfWahl* kopfWahl() const { return kopfWahl_; }
 
     void aktualisieren();
+    // Ends the screen as a refused close would, without the question (for
+    // tools that only look at it).
+    void beendenOhneFrage();
 
 protected:
     void reject() override;
