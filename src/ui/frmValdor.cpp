@@ -285,19 +285,39 @@ void frmValdor::aktualisieren() {
 }
 
 void frmValdor::kopfzeileSetzen() {
-    // The caption shrinks until it and the arms fit beside the year.
-    const QString text = lblName_->text();
+    // The caption shrinks, then takes a second line, until it and the arms
+    // fit beside the year; only a caption too long even then is cut short.
+    auto it = s_.screen.ctl.find("lblName");
+    const QString text = it == s_.screen.ctl.end() ? lblName_->text() : AnzeigeText(it->second.text);
     const int platz = kNameRechts - kNameX - kWappen.width() - 24;
     QFont f = stil::Zierschrift(26);
-    while (f.pixelSize() > 14 && QFontMetrics(f).horizontalAdvance(text) > platz) f.setPixelSize(f.pixelSize() - 1);
+    QString gezeigt = text;
+    bool umbruch = false;
+    int breite = 0;
+    for (int groesse = 26; groesse >= 14; --groesse) {
+        f.setPixelSize(groesse);
+        const QFontMetrics fm(f);
+        if (groesse >= 20 && fm.horizontalAdvance(text) <= platz) {
+            breite = fm.horizontalAdvance(text);
+            break;
+        }
+        const QRect zwei = fm.boundingRect(QRect(0, 0, platz, 1000), Qt::TextWordWrap, text);
+        if (groesse <= 22 && zwei.width() <= platz && zwei.height() <= 2 * fm.lineSpacing()) {
+            umbruch = true;
+            breite = zwei.width();
+            break;
+        }
+        if (groesse == 14) {
+            gezeigt = fm.elidedText(text, Qt::ElideRight, platz);
+            breite = fm.horizontalAdvance(gezeigt);
+        }
+    }
     lblName_->setFont(f);
-    const QFontMetrics fm(f);
-    QString gezeigt = fm.elidedText(text, Qt::ElideRight, platz);
-    if (gezeigt != text) lblName_->setToolTip(text);
-    const int breite = fm.horizontalAdvance(gezeigt) + 4;
+    lblName_->setWordWrap(umbruch);
     lblName_->setText(gezeigt);
-    lblName_->setGeometry(kNameX, 20, breite, 60);
-    imgWappen_->move(kNameX + breite + 14, 20);
+    if (gezeigt != text) lblName_->setToolTip(text);
+    lblName_->setGeometry(kNameX, 10, breite + 4, 84);
+    imgWappen_->move(kNameX + breite + 18, 20);
 }
 
 void frmValdor::geldSetzen() {

@@ -1,4 +1,6 @@
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -161,6 +163,42 @@ TEST_F(Hauptschirm, SchliessenFragtUndSpeichertDieLageInTwips) {
     EXPECT_TRUE(beendet);
     EXPECT_EQ(t.cfg.werte["Link"], std::to_string(fenster->pos().x() * 15));
     EXPECT_EQ(t.cfg.werte["Oben"], std::to_string(fenster->pos().y() * 15));
+}
+
+TEST_F(Hauptschirm, LangeKopfzeileUeberdecktWederWappenNochJahr) {
+    starten(1);
+    t.s.w.Nam = "Maximiliane-Theresia Wilhelmine";
+    t.s.w.Tit = 8;
+    t.s.w.Mann = false;
+    t.s.w.Lan = "Preußen";
+    KopfzeileSchreiben(t.s);
+    fenster->aktualisieren();
+    QWidget* name = fenster->control("lblName");
+    QWidget* wappen = fenster->control("imgWappen");
+    QWidget* jahr = fenster->control("lblJahr");
+    EXPECT_LE(name->geometry().right(), wappen->geometry().left());
+    EXPECT_LE(wappen->geometry().right(), jahr->geometry().left());
+    const QString voll = "Kurfürstin Maximiliane-Theresia Wilhelmine von Preußen";
+    EXPECT_TRUE(text("lblName") == voll || name->toolTip() == voll) << text("lblName").toStdString();
+}
+
+TEST_F(Hauptschirm, NachDemZiehenLiegtDasFensterWiederAufDemSchirm) {
+    starten(1);
+    QWidget* griff = fenster->control("MoveForm");
+    const QRect schirm = fenster->screen()->geometry();
+    const QPoint start = griff->mapToGlobal(QPoint(300, 50));
+    const QPoint ziel = start + QPoint(schirm.width(), -schirm.height());
+    auto senden = [&](QEvent::Type typ, QPoint global, Qt::MouseButtons knoepfe) {
+        QMouseEvent e(typ, griff->mapFromGlobal(global), global, Qt::LeftButton, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(griff, &e);
+    };
+    senden(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    senden(QEvent::MouseMove, ziel, Qt::LeftButton);
+    senden(QEvent::MouseButtonRelease, ziel, Qt::NoButton);
+    const QRect lage = fenster->frameGeometry().translated(-schirm.topLeft());
+    EXPECT_EQ(lage.top(), 0);
+    EXPECT_LE(lage.right(), schirm.width());
+    EXPECT_GE(lage.left(), 0);
 }
 
 struct LageFall {
