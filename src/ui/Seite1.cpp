@@ -69,11 +69,11 @@ public:
               "Kredit &zurückzahlen");
         // The repayment deadline belongs to the credit stall, where the
         // other stalls show their prices.
-        auto* frist = new QLabel(QString::fromUtf8("Rückzahlung in :"), this);
-        frist->setGeometry(spalte(2) + 12, kStandOben + kPreisZeile, 118, 22);
+        auto* frist = new QLabel(QString::fromUtf8("Rückzahlungsfrist :"), this);
+        frist->setGeometry(spalte(2) + 8, kStandOben + kPreisZeile, 134, 22);
         frist->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         frist->setFont(stil::Schrift(12));
-        zahl("lblSJahre", QRect(spalte(2) + 136, kStandOben + kPreisZeile, 90, 22), 12, true);
+        zahl("lblSJahre", QRect(spalte(2) + 146, kStandOben + kPreisZeile, 86, 22), 12, true);
     }
 
     void aktualisieren() override {

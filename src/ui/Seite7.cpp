@@ -39,8 +39,12 @@ public:
         // The mood band is warm yellow while the people are content enough,
         // orange when they are close to rising.
         const bool unruhig = spiel().w.Stim <= 2;
-        if (unruhig != unruhig_) {
+        auto st = ctl.find("lblStimmung7");
+        const bool stimmung = st != ctl.end() && !st->second.text.empty() && st->second.sichtbar;
+        if (unruhig != unruhig_ || stimmung != stimmung_) {
             unruhig_ = unruhig;
+            stimmung_ = stimmung;
+            stimmungBild_->setVisible(stimmung);
             update();
         }
     }
@@ -60,12 +64,12 @@ protected:
         tafel(liste_, stil::Pergament.lighter(104));
         tafel(ratenTafel_, stil::Pergament.lighter(104));
         tafel(volkBand_, QColor(0xfd, 0xf6, 0xdc));
-        tafel(stimmungBand_, unruhig_ ? QColor(0xf6, 0xc0, 0x86) : QColor(0xfb, 0xf1, 0xb4));
+        if (stimmung_) tafel(stimmungBand_, unruhig_ ? QColor(0xf6, 0xc0, 0x86) : QColor(0xfb, 0xf1, 0xb4));
         // Hairlines between the rates.
         p.setPen(QPen(QColor(0x9a, 0x74, 0x2a, 90), 1));
         for (int k = 1; k < 6; ++k) {
             const int y = ratenTafel_.y() + kRatenOben + k * kRatenZeile - 1;
-            p.drawLine(ratenTafel_.x() + 14, y, ratenTafel_.right() - 14, y);
+            p.drawLine(ratenTafel_.x() + 12, y, ratenTafel_.right() - 12, y);
         }
     }
 
@@ -84,35 +88,38 @@ private:
         return l;
     }
 
-    void emblem(const char* name, const QRect& r) {
+    BildFeld* emblem(const char* name, const QRect& r) {
         auto* b = new BildFeld(this);
         b->setGeometry(r);
         b->setBild(name);
+        return b;
     }
 
     void ereignisse() {
-        liste_ = QRect(10, kOben, 484, 5 * kZeile + 16);
+        liste_ = QRect(10, kOben, 504, 5 * kZeile + 16);
         const char* namen[] = {"lblHunger7", "lblNeue7", "lblTote7", "lblEinw7", "lblAusw7"};
         const char* bilder[] = {"bericht_hunger", "bericht_geburt", "bericht_tod", "bericht_einwanderung",
                                 "bericht_auswanderung"};
         for (int k = 0; k < 5; ++k) {
             const int y = liste_.y() + 8 + k * kZeile;
-            emblem(bilder[k], QRect(liste_.x() + 12, y + 3, 32, 32));
-            text(namen[k], QRect(liste_.x() + 54, y, liste_.width() - 62, kZeile), 13);
+            emblem(bilder[k], QRect(liste_.x() + 10, y + 4, 30, 30));
+            text(namen[k], QRect(liste_.x() + 48, y, liste_.width() - 56, kZeile), 13);
         }
-        volkBand_ = QRect(10, liste_.bottom() + 10, 484, 44);
+        volkBand_ = QRect(10, liste_.bottom() + 10, 504, 44);
         emblem("bericht_volk", QRect(volkBand_.x() + 10, volkBand_.y() + 5, 34, 34));
         QLabel* volk = text("lblVolk7", volkBand_.adjusted(54, 2, -10, -2), 16, true);
         volk->setFont(stil::Zierschrift(16, true));
-        stimmungBand_ = QRect(10, volkBand_.bottom() + 10, 484, 40);
-        emblem("bericht_stimmung", QRect(stimmungBand_.x() + 12, stimmungBand_.y() + 5, 30, 30));
+        stimmungBand_ = QRect(10, volkBand_.bottom() + 10, 504, 40);
+        // The mood band stays away until the rules have a mood to tell.
+        stimmungBild_ = emblem("bericht_stimmung", QRect(stimmungBand_.x() + 12, stimmungBand_.y() + 5, 30, 30));
+        stimmungBild_->hide();
         text("lblStimmung7", stimmungBand_.adjusted(54, 2, -10, -2), 15, true);
     }
 
     void raten() {
-        ratenTafel_ = QRect(508, kOben, Breite - 518, 5 * kZeile + 16 + 10 + 44 + 10 + 40);
+        ratenTafel_ = QRect(524, kOben, Breite - 534, 5 * kZeile + 16 + 10 + 44 + 10 + 40);
         auto* kopf = new QLabel(QString::fromUtf8("Raten des Jahres"), this);
-        kopf->setGeometry(ratenTafel_.x() + 16, ratenTafel_.y() + 10, ratenTafel_.width() - 32, 24);
+        kopf->setGeometry(ratenTafel_.x() + 12, ratenTafel_.y() + 10, ratenTafel_.width() - 32, 24);
         kopf->setFont(stil::Zierschrift(16));
         QPalette pal = kopf->palette();
         pal.setColor(QPalette::WindowText, stil::Siegelrot);
@@ -120,15 +127,17 @@ private:
         for (int k = 0; k < 6; ++k) {
             const int y = ratenTafel_.y() + kRatenOben + k * kRatenZeile;
             const std::string nr = std::to_string(k);
-            text("lblRateText7_" + nr, QRect(ratenTafel_.x() + 16, y, 150, kRatenZeile - 2), 13);
-            text("lblRate7_" + nr, QRect(ratenTafel_.right() - 96, y, 80, kRatenZeile - 2), 14, true,
+            text("lblRateText7_" + nr, QRect(ratenTafel_.x() + 12, y, 136, kRatenZeile - 2), 12);
+            text("lblRate7_" + nr, QRect(ratenTafel_.right() - 88, y, 76, kRatenZeile - 2), 13, true,
                  Qt::AlignRight | Qt::AlignVCenter);
         }
     }
 
     std::vector<std::pair<std::string, QLabel*>> farbig_;
     QRect liste_, volkBand_, stimmungBand_, ratenTafel_;
+    BildFeld* stimmungBild_ = nullptr;
     bool unruhig_ = false;
+    bool stimmung_ = false;
 };
 
 }  // namespace

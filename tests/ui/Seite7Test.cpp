@@ -72,7 +72,12 @@ TEST_F(BerichtSeite, MoodBandTurnsOrangeWhenThePeopleAreCloseToRising) {
         // A point of the band just left of the text.
         return bild.pixelColor(l->geometry().left() - 4, l->geometry().center().y());
     };
+    // Without a mood text the band is not drawn at all.
+    s.screen.setText("lblStimmung7", "");
+    const QColor leer = farbe(3);
+    s.screen.setText("lblStimmung7", "Stimmung im Volk : 2  (schlecht)");
     const QColor ruhig = farbe(3);
+    EXPECT_NE(leer, ruhig);
     const QColor unruhig = farbe(2);
     EXPECT_NE(ruhig, unruhig);
     EXPECT_GT(ruhig.green(), unruhig.green());  // orange has less green than yellow
