@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
 
 #include "persistence/Einstellungsspeicher.h"
 #include "shell/QtKlang.h"
 #include "ui/Bildschirmfoto.h"
 #include "ui/Spielstart.h"
 #include "ui/Stil.h"
+#include "ui/frmAnfang.h"
 
 namespace {
 
-// A first game to play until the setup screen hands over its entries.
+// The game the --screenshot review plays without the setup screen.
 valdor::Einrichtung Vorgabe() {
     valdor::Einrichtung e;
     e.anzahl = 1;
@@ -33,14 +36,40 @@ int main(int argc, char** argv) {
                         QStringLiteral("datei")});
     optionen.addOption({QStringLiteral("weiter"), QStringLiteral("Vor dem Bild so oft WEITER drücken."),
                         QStringLiteral("anzahl"), QStringLiteral("0")});
+    optionen.addOption({QStringLiteral("screenshot-setup"),
+                        QStringLiteral("Bild der Spiel-Einstellungen speichern und beenden."), QStringLiteral("datei")});
     optionen.process(app);
 
     valdor::Einstellungsspeicher einstellungen;
-    auto sitzung = valdor::NeueSitzung(Vorgabe(), einstellungen);
-    sitzung->dialog.sound = [](const std::string& name, int mode) {
+    const auto sound = [](const std::string& name, int mode) {
         valdor::SpieleSound(QString::fromStdString(name), mode);
     };
     const QString bild = optionen.value(QStringLiteral("screenshot"));
+    const QString setupBild = optionen.value(QStringLiteral("screenshot-setup"));
+
+    // The setup screen comes first; its start button hands over the entries.
+    valdor::Einrichtung einrichtung = Vorgabe();
+    if (bild.isEmpty()) {
+        valdor::QtSpielerdialog setupDialog;
+        setupDialog.sound = sound;
+        bool gespeichert = false;
+        auto ergebnis = valdor::SpielEinrichten(setupDialog, &einstellungen, nullptr, [&](valdor::frmAnfang& f) {
+            setupDialog.setBesitzer(&f);
+            if (setupBild.isEmpty()) return;
+            // Once the caption ticker is done, the window is saved and closed.
+            QTimer::singleShot(2600, &f, [&] {
+                gespeichert = f.grab().save(setupBild);
+                std::fprintf(stderr, "%s %s\n", gespeichert ? "saved" : "could not save", qPrintable(setupBild));
+                f.beendenOhneFrage();
+            });
+        });
+        setupDialog.setBesitzer(nullptr);
+        if (!setupBild.isEmpty()) return gespeichert ? 0 : 1;
+        if (!ergebnis) return 0;
+        einrichtung = ergebnis->einrichtung;
+    }
+    auto sitzung = valdor::NeueSitzung(einrichtung, einstellungen);
+    sitzung->dialog.sound = sound;
     if (!bild.isEmpty())
         valdor::BildschirmfotoAufnehmen(*sitzung, optionen.value(QStringLiteral("weiter")).toInt(), bild);
     sitzung->oeffnen();
