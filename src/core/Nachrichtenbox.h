@@ -20,10 +20,8 @@ public:
     void klickOk() {
         if (okCaption_ == "&Weiter") antwort_ = true;
     }
-    // The window's close box keeps a Yes and turns anything else into No.
-    void schliessen() {
-        if (!antwort_) antwort_ = false;
-    }
+    // The window's close box keeps a Yes; anything else already reads as No.
+    void schliessen() {}
     int ergebnis() const { return antwort_ ? 6 : 7; }
 
 private:
