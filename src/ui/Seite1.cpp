@@ -95,6 +95,10 @@ public:
         if (it != ctl.end() && it->second.bild.rfind("korn", 0) == 0) stufe = std::atoi(it->second.bild.c_str() + 4);
         balken_->setStufe(stufe);
         balken_->setVisible(it != ctl.end() && !it->second.bild.empty());
+        // The weather shows with its sentence, so a new year never opens on
+        // last year's sky.
+        auto w = ctl.find("lblWetter1");
+        wetterBild_->setVisible(w != ctl.end() && !w->second.text.empty());
     }
 
 protected:
@@ -118,7 +122,15 @@ protected:
         p.setPen(QPen(stil::GoldDunkel, 1));
         p.setBrush(g);
         p.drawRoundedRect(band, 5, 5);
-        // Gilt frame round the weather picture.
+        // Gilt frame round the weather picture, a quiet sky until it shows.
+        if (!wetterBild_->isVisible()) {
+            QLinearGradient himmel(wetterRahmen_.topLeft(), wetterRahmen_.bottomLeft());
+            himmel.setColorAt(0, QColor(0xd9, 0xe2, 0xe6));
+            himmel.setColorAt(1, stil::Pergament);
+            p.setPen(Qt::NoPen);
+            p.setBrush(himmel);
+            p.drawRect(wetterRahmen_);
+        }
         stil::Goldrand(p, QRectF(wetterRahmen_).adjusted(-4, -4, 4, 4), 4);
     }
 
@@ -169,7 +181,7 @@ private:
     void wetter() {
         const int w = kSpalte - 8, h = w * 3 / 5;
         wetterRahmen_ = QRect(spalte(1) + 4, kOben + 4, w, h);
-        bild("imgWetter1", wetterRahmen_.adjusted(-1, -1, 1, 1));
+        wetterBild_ = bild("imgWetter1", wetterRahmen_.adjusted(-1, -1, 1, 1));
         QLabel* l = zahl("lblWetter1", QRect(spalte(1) - 10, wetterRahmen_.bottom() + 6, kSpalte + 20, 24), 14, true,
                          Qt::AlignCenter);
         l->setFont(stil::Zierschrift(15, true));
@@ -215,6 +227,7 @@ private:
     std::vector<QRect> tafeln_;
     QRect wetterRahmen_;
     Deckungsbalken* balken_ = nullptr;
+    BildFeld* wetterBild_ = nullptr;
 };
 
 }  // namespace

@@ -69,6 +69,15 @@ TEST_F(MarktSeite, ShowsEveryFigureTheRulesWrote) {
     EXPECT_TRUE(bild("imgKorn")->geladen());
 }
 
+TEST_F(MarktSeite, TheWeatherPictureAppearsWithItsSentence) {
+    s.screen["imgWetter1"].bild = "wetter3";  // last year's sky
+    s.screen.setText("lblWetter1", "");
+    seite->aktualisieren();
+    EXPECT_FALSE(bild("imgWetter1")->isVisibleTo(seite.get()));
+    oeffnen();
+    EXPECT_TRUE(bild("imgWetter1")->isVisibleTo(seite.get()));
+}
+
 TEST_F(MarktSeite, EveryWeatherAndGrainPictureExists) {
     // The rules name five weathers and eleven levels of the grain store.
     std::vector<std::string> namen;
