@@ -6,11 +6,13 @@
 #include <cstdio>
 
 #include "persistence/Einstellungsspeicher.h"
+#include "shell/Musik.h"
 #include "shell/QtKlang.h"
 #include "ui/Bildschirmfoto.h"
 #include "ui/Spielstart.h"
 #include "ui/Stil.h"
 #include "ui/frmAnfang.h"
+#include "ui/frmValdor.h"
 
 namespace {
 
@@ -72,6 +74,13 @@ int main(int argc, char** argv) {
     sitzung->dialog.sound = sound;
     if (!bild.isEmpty())
         valdor::BildschirmfotoAufnehmen(*sitzung, optionen.value(QStringLiteral("weiter")).toInt(), bild);
+    // The music switch sits in the banner beside the window buttons; the music
+    // starts with the main screen and stops when it closes.
+    auto* musik = new valdor::MusikSteuerung(sitzung->fenster.get());
+    auto* schalter = new valdor::MusikSchalter(*musik, sitzung->fenster.get());
+    schalter->setGeometry(sitzung->fenster->width() - 100, 4, 38, 38);
+    sitzung->fenster->beimBeenden = [musik] { musik->Stoppe(); };
     sitzung->oeffnen();
+    if (bild.isEmpty()) musik->SpielBeginnt();
     return app.exec();
 }
