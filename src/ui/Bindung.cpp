@@ -5,6 +5,7 @@
 
 #include "model/Bildschirm.h"
 #include "ui/BildFeld.h"
+#include "ui/Stil.h"
 
 namespace valdor {
 
@@ -57,6 +58,14 @@ void Bindung::aktualisieren(const Bildschirm& b) const {
             QFont f = w->font();
             f.setBold(fett);
             w->setFont(f);
+        }
+        if (!c.farbe.empty()) {
+            const QColor soll = c.farbe == "#000000" ? stil::Tinte : QColor(QString::fromStdString(c.farbe));
+            if (w->palette().color(QPalette::WindowText) != soll) {
+                QPalette pal = w->palette();
+                pal.setColor(QPalette::WindowText, soll);
+                w->setPalette(pal);
+            }
         }
         const QString tip = AnzeigeText(c.tooltip);
         if (w->toolTip() != tip) w->setToolTip(tip);

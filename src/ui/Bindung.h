@@ -1,7 +1,9 @@
 #pragma once
 // Ties Qt widgets to the rules' control table (s.screen.ctl) by control name.
-// The rules write text, visibility, enabled state, bold, tool tip and picture
-// of a control; aktualisieren() copies what the table holds into the widgets.
+// The rules write text, visibility, enabled state, bold, tool tip, picture and
+// colour of a control; aktualisieren() copies what the table holds into the
+// widgets. A colour of "#000000" (the rules' plain black) shows as the
+// game's ink.
 //
 // A control that is not in the table keeps its designed state. A label or
 // button with a designed caption keeps it until the rules write a non-empty

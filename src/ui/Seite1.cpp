@@ -79,17 +79,6 @@ public:
     void aktualisieren() override {
         Seite::aktualisieren();
         const auto& ctl = spiel().screen.ctl;
-        for (const auto& [name, l] : farbig_) {
-            auto it = ctl.find(name);
-            QColor c = stil::Tinte;
-            if (it != ctl.end() && !it->second.farbe.empty() && it->second.farbe != "#000000")
-                c = QColor(QString::fromStdString(it->second.farbe));
-            QPalette pal = l->palette();
-            if (pal.color(QPalette::WindowText) != c) {
-                pal.setColor(QPalette::WindowText, c);
-                l->setPalette(pal);
-            }
-        }
         auto it = ctl.find("imgKorn");
         int stufe = 0;
         if (it != ctl.end() && it->second.bild.rfind("korn", 0) == 0) stufe = std::atoi(it->second.bild.c_str() + 4);
@@ -161,7 +150,6 @@ private:
                  Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
         QLabel* l = label(name, r, {}, a);
         l->setFont(stil::Schrift(pixel, fett));
-        farbig_.push_back({name, l});
         return l;
     }
 
@@ -223,7 +211,6 @@ private:
         knopf(verkauf, QRect(t.x() + 14, t.y() + 118, bw, 32), QString::fromUtf8(verkaufText));
     }
 
-    std::vector<std::pair<std::string, QLabel*>> farbig_;
     std::vector<QRect> tafeln_;
     QRect wetterRahmen_;
     Deckungsbalken* balken_ = nullptr;

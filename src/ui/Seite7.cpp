@@ -25,17 +25,6 @@ public:
     void aktualisieren() override {
         Seite::aktualisieren();
         const auto& ctl = spiel().screen.ctl;
-        for (const auto& [name, l] : farbig_) {
-            auto it = ctl.find(name);
-            QColor c = stil::Tinte;
-            if (it != ctl.end() && !it->second.farbe.empty() && it->second.farbe != "#000000")
-                c = QColor(QString::fromStdString(it->second.farbe));
-            QPalette pal = l->palette();
-            if (pal.color(QPalette::WindowText) != c) {
-                pal.setColor(QPalette::WindowText, c);
-                l->setPalette(pal);
-            }
-        }
         // The mood band is warm yellow while the people are content enough,
         // orange when they are close to rising.
         const bool unruhig = spiel().w.Stim <= 2;
@@ -84,7 +73,6 @@ private:
         QLabel* l = label(name, r, {}, a);
         l->setFont(stil::Schrift(pixel, fett));
         l->setWordWrap(true);
-        farbig_.push_back({name, l});
         return l;
     }
 
@@ -133,7 +121,6 @@ private:
         }
     }
 
-    std::vector<std::pair<std::string, QLabel*>> farbig_;
     QRect liste_, volkBand_, stimmungBand_, ratenTafel_;
     BildFeld* stimmungBild_ = nullptr;
     bool unruhig_ = false;
