@@ -76,4 +76,13 @@ void Goldrand(QPainter& p, const QRectF& r, qreal radius) {
     p.restore();
 }
 
+void DialogGrund(QPainter& p, const QRect& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, r.height());
+    g.setColorAt(0, QColor(0xfb, 0xf3, 0xdc));
+    g.setColorAt(1, Pergament.darker(104));
+    p.fillRect(r, g);
+    Goldrand(p, QRectF(r).adjusted(3, 3, -3, -3), 5);
+}
+
 }  // namespace valdor::stil

@@ -45,5 +45,7 @@ void Anwenden(QApplication& app);
 
 // A gilt double line around r, as on the frames of the pages and pictures.
 void Goldrand(QPainter& p, const QRectF& r, qreal radius = 6);
+// The parchment ground with a gilt frame that the small dialogs share.
+void DialogGrund(QPainter& p, const QRect& r);
 
 }  // namespace valdor::stil

@@ -129,12 +129,7 @@ void frmMB::showEvent(QShowEvent* e) {
 
 void frmMB::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0xfb, 0xf3, 0xdc));
-    g.setColorAt(1, stil::Pergament.darker(104));
-    p.fillRect(rect(), g);
-    stil::Goldrand(p, QRectF(rect()).adjusted(3, 3, -3, -3), 5);
+    stil::DialogGrund(p, rect());
 }
 
 }  // namespace valdor
