@@ -321,8 +321,9 @@ void GeldCheat(Spiel& s) {
         s.Box("Das reicht doch erst einmal :-)", "Hallo !");
         return;
     }
-    std::string text = "1000 Taler gefällig ?";
-    if (!s.g.CheatsAn) text += "\r\n\r\n(Aber Achtung: es erfolgt eine Abwertung Ihre Valdor II Punkte)";
+    // The blank lines stay when the warning is dropped after the first cheat.
+    std::string text = "1000 Taler gefällig ?\r\n\r\n";
+    if (!s.g.CheatsAn) text += "(Aber Achtung: es erfolgt eine Abwertung Ihre Valdor II Punkte)";
     if (s.Box(text, ":-)", true) != MB_JA) return;
     s.w.Gel += Currency(1000);
     s.z.Cheat = static_cast<Integer>(s.z.Cheat + 1);

@@ -219,13 +219,20 @@ TEST_F(Zug, MoneyCheat) {
         "1000 Taler gefällig ?\r\n\r\n(Aber Achtung: es erfolgt eine Abwertung Ihre Valdor II Punkte)";
     EXPECT_EQ(t.ui.meldungen[0].text, warnung);
     EXPECT_EQ(t.ui.meldungen[1].text, warnung) << "still warned: no cheat taken yet";
-    EXPECT_EQ(t.ui.meldungen[2].text, "1000 Taler gefällig ?");
+    EXPECT_EQ(t.ui.meldungen[2].text, "1000 Taler gefällig ?\r\n\r\n") << "the warning goes, the blank lines stay";
     EXPECT_EQ(t.ui.meldungen[0].title, ":-)");
     EXPECT_TRUE(t.ui.meldungen[0].frage);
     EXPECT_EQ(s.z.Cheat, 6);
     Hauptsteuerung().klick(s, "Image1");
     EXPECT_EQ(t.ui.meldungen.back().title, "Hallo !");
     EXPECT_EQ(t.ui.meldungen.back().text, "Das reicht doch erst einmal :-)");
+
+    s.z.Cheat = 0;
+    s.g.Netz = true;
+    Hauptsteuerung().klick(s, "Image1");
+    EXPECT_EQ(t.ui.meldungen.back().title, "Info");
+    EXPECT_EQ(t.ui.meldungen.back().text, "Im Netzwerkspiel leider nicht möglich :-)");
+    EXPECT_EQ(s.w.Gel, vorher + Currency(6000));
 }
 
 TEST_F(Zug, HistoriesShiftOncePerTurnAfterEightyYears) {
