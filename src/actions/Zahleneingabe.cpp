@@ -31,9 +31,7 @@ bool Zahleneingabe::Ziffer(int d, bool taste, Spielerdialog& ui) {
     if (d < 0 || d > 9) return false;
     if (d == 0 && (taste ? ziffern_.empty() : wert(ziffern_) == 0)) return false;
 
-    // A lone "0" left by Backspace is replaced, so the display never shows
-    // a leading zero ("05").
-    const std::string kandidat = (ziffern_ == "0" ? std::string() : ziffern_) + static_cast<char>('0' + d);
+    const std::string kandidat = ziffern_ + static_cast<char>('0' + d);
     if (wert(kandidat) <= Max) {
         ziffern_ = kandidat;
         Zahl = wert(ziffern_);

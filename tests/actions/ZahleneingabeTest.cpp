@@ -52,7 +52,9 @@ TEST(Zahleneingabe, DigitRules) {
         {"Backspace drops the last digit", 1000, {"k1", "k2", "k3", "<"}, "12", "12", 12, 0},
         {"Backspace after a single digit leaves 0", 1000, {"k7", "<"}, "0", "0", 0, 0},
         {"after Backspace to 0 a button 0 is refused", 1000, {"k7", "<", "b0"}, "0", "0", 0, 0},
-        {"after Backspace to 0 a new digit replaces the 0", 1000, {"k7", "<", "k5"}, "5", "5", 5, 0},
+        {"after Backspace to 0 a new digit is appended to the 0", 1000, {"k7", "<", "k5"}, "05", "05", 5, 0},
+        {"after Backspace to 0 a typed 0 is taken", 1000, {"k7", "<", "k0"}, "00", "00", 0, 0},
+        {"a leading 0 does not count against Max", 50, {"k7", "<", "k5", "k0"}, "050", "050", 50, 0},
         {"Backspace before any digit keeps the maximum hint", 1000, {"<"}, "(max: 1000)", "", 0, 0},
         {"a click clears the display and digits but keeps Zahl", 1000, {"k4", "k2", "c"}, "", "", 42, 0},
         {"typing after a click starts afresh", 1000, {"k4", "c", "k3"}, "3", "3", 3, 0},
@@ -166,6 +168,7 @@ TEST(Zahleneingabe, OkRefusesWhatIsBelowTheMinimumOrMissing) {
     const std::vector<F> faelle = {
         {"50 with Min 100", {"k5", "k0"}},
         {"Backspace after a single digit", {"k7", "<"}},
+        {"a typed 0 after Backspace to 0", {"k7", "<", "k0"}},
         {"the display was cleared after a valid amount", {"k5", "k0", "k0", "c"}},
     };
     for (const auto& f : faelle) {
