@@ -7,7 +7,9 @@ namespace valdor {
 struct Spiel;
 
 // Runs only while the ruler owes credit: counts down the years left to
-// repay; when none are left the creditors act first.
+// repay; when none are left the creditors seize property first, and a debt
+// the seizure does not cover sends the ruler to the debt tower (the turn
+// then jumps to its end).
 void CheckDebts(Spiel& s);
 
 }  // namespace valdor

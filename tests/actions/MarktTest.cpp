@@ -93,7 +93,9 @@ TEST_F(Markt, RevealShowsOneFigurePerTickThenReleasesWeiter) {
     for (int schritt = 0; schritt < 4; ++schritt) {
         timer.tick(s);
         EXPECT_EQ(text(erwartet[schritt][0]), erwartet[schritt][1]);
-        if (schritt < 3) EXPECT_EQ(text(erwartet[schritt + 1][0]), "");
+        if (schritt < 3) {
+            EXPECT_EQ(text(erwartet[schritt + 1][0]), "");
+        }
         EXPECT_FALSE(s.screen["cmdWeiter"].aktiv);
     }
     EXPECT_EQ(s.screen["imgWetter1"].bild, "wetter3");
