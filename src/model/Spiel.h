@@ -108,6 +108,8 @@ struct Zugwerte {
     bool Knopf_Krieg1 = false, Knopf_Krieg2 = false, Knopf_Krieg3 = false;
     bool Sicher = false, sicherMoeglich = false;
     bool Ende_Spiel = false, Norm_Ende = false, Valdor_Ende = false;
+    // Every ruler has left the game (ends it at the year end).
+    bool AlleAus = false;
     Integer Hunger_Tote = 0, Tote = 0;
     double Ausw = 0, Einw = 0, Neue = 0;
     Long Soz = 0;
@@ -130,7 +132,7 @@ struct Zugwerte {
         v("Change", Change); v("Chk_Krieg", Chk_Krieg); v("Knopf_Krieg1", Knopf_Krieg1);
         v("Knopf_Krieg2", Knopf_Krieg2); v("Knopf_Krieg3", Knopf_Krieg3); v("Sicher", Sicher);
         v("sicherMoeglich", sicherMoeglich); v("Ende_Spiel", Ende_Spiel); v("Norm_Ende", Norm_Ende);
-        v("Valdor_Ende", Valdor_Ende); v("Hunger_Tote", Hunger_Tote); v("Tote", Tote); v("Ausw", Ausw);
+        v("Valdor_Ende", Valdor_Ende); v("AlleAus", AlleAus); v("Hunger_Tote", Hunger_Tote); v("Tote", Tote); v("Ausw", Ausw);
         v("Einw", Einw); v("Neue", Neue); v("Soz", Soz); v("Gebaude_Neu", Gebaude_Neu); v("Korn_Ueber", Korn_Ueber); v("maxStr", maxStr);
         v("Aufstieg", Aufstieg); v("Cheat", Cheat); v("LadeJahr", LadeJahr); v("Revo", Revo); v("Attentat", Attentat); v("Warnstufe", Warnstufe);
         v("Verschoben", Verschoben); v("Flottenseite", Flottenseite); v("Aussetzen", Aussetzen);
