@@ -28,6 +28,8 @@ void Jahresbericht(Spiel& s) {
                               " Ihr Land wegen schlechter Einwohnerpolitik");
     b.setText("lblVolk7", "Ihr Land " + s.w.Lan + " besitzt nun " + std::to_string(s.w.Vol) + " Einwohner");
     b["lblVolk7"].farbe = FARBE_DUNKELGELB;
+    // The military button of the army page works again from this page on.
+    b["Command16"].aktiv = true;
 
     const Volkswerte& v = s.volk;
     const double raten[6] = {v.Hungerrate, v.Geburtenrate, v.Sterberate, v.Einwanderungsrate, v.Auswanderungsrate,

@@ -7,7 +7,8 @@
 //   lblVolk7 — the new population (dark yellow);
 //   lblRate7_0 .. lblRate7_5 — the rates of hunger, births, deaths,
 //   immigration, emigration and growth, each with its caption
-//   lblRateText7_0 .. lblRateText7_5.
+//   lblRateText7_0 .. lblRateText7_5;
+//   Command16 — the military button of the army page, enabled again.
 
 namespace valdor {
 

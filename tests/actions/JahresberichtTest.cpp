@@ -30,8 +30,10 @@ protected:
 TEST_F(Bericht, OpeningPageSevenWritesTheReport) {
     t.zufall.script({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     t.zufall.clearSeed();
+    s.screen["Command16"].aktiv = false;
     SeiteOeffnen(s, 7);
     EXPECT_EQ(text("lblUeberschrift"), "JAHRESBERICHT");
+    EXPECT_TRUE(s.screen["Command16"].aktiv);
     EXPECT_EQ(text("lblHunger7"), "2 Menschen verhungerten");
     EXPECT_EQ(text("lblNeue7"), "30 Menschen wurden geboren");
     EXPECT_EQ(text("lblTote7"), "25 Menschen starben eines natürlichen Todes");
