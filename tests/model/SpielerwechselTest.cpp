@@ -153,4 +153,14 @@ TEST_F(Wechsel, CreditLimitFromLastYearsIncome) {
         EXPECT_EQ(s.w.Minus, f.erwartet) << f.why;
     }
     EXPECT_EQ(s.screen["lblGeld"].tooltip, "Man gewährt Ihnen dieses Jahr ein Limit von -20000 Talern !");
+    // In internal year 1479 last year's income stands one slot beyond 80,
+    // where the year-end wrote it.
+    s.g.Erleichterung = 2;
+    s.Spieler[0].Tit = 1;
+    s.z.Jahr = 1479;
+    s.h = Historie{};
+    s.h.H_Ein[80][0] = 3300;
+    s.h.H_Ein[81][0] = 33000;
+    LadeSpieler(s, 0);
+    EXPECT_EQ(s.w.Minus, -10000);
 }
