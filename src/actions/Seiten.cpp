@@ -1,9 +1,13 @@
 #include "actions/Seiten.h"
 
+#include "actions/Anleihen.h"
+#include "actions/Gebaeude.h"
+#include "actions/Innenpolitik.h"
 #include "actions/Jahresbericht.h"
 #include "actions/Markt.h"
+#include "model/Einnahmen.h"
 #include "model/Spiel.h"
-#include "turn/Steuerung.h"
+#include "model/Stimmung.h"
 
 namespace valdor {
 
@@ -23,29 +27,42 @@ std::string SeitenUeberschrift(int seite) {
 
 void SeiteOeffnen(Spiel& s, int seite) {
     s.screen.setText("lblUeberschrift", SeitenUeberschrift(seite));
-    // The pages' own computations are added page by page.
+    // The money panel shows the page's own text where a page writes one, the
+    // plain amount elsewhere.
+    s.screen.setText("lblGeld", "");
+    s.screen.zeige("lblINFO", false);
     switch (seite) {
         case 1: SeiteEinsRechnen(s); break;
+        case 2: SeiteZweiOeffnen(s); break;
+        case 4: SeiteVierOeffnen(s); break;
+        case 5: SeiteFuenfOeffnen(s); break;
         case 7:
             Jahresbericht(s);
-            // The mood of the people (Stimmung) and the year's valuation
-            // into the history (Jahresbilanz) follow here, in this order.
+            Stimmung(s);
+            // The year's valuation into the history (Jahresbilanz) follows here.
             break;
+        case 8: Einnahmen(s); break;
         default: break;
     }
 }
 
 void SeiteVerlassen(Spiel& s, int seite) {
-    if (seite == 1) Fuetterung(s);
+    switch (seite) {
+        case 1: Fuetterung(s); break;
+        case 8: EinnahmenVerlassen(s); break;
+        default: break;
+    }
 }
 
-void SeitenRegistrieren(Steuerung& st) {
-    st.registriere("cmdKkauf1", "frmValdor", 1, KornKaufen);
-    st.registriere("cmdKverk1", "frmValdor", 1, KornVerkaufen);
-    st.registriere("cmdBkauf1", "frmValdor", 1, LandKaufen);
-    st.registriere("cmdBverk1", "frmValdor", 1, LandVerkaufen);
-    st.registriere("cmdKredit1", "frmValdor", 1, KreditAufnehmen);
-    st.registriere("cmdKreditZ1", "frmValdor", 1, KreditZurueckzahlen);
+Seitenknoepfe SeitenKnoepfe() {
+    Seitenknoepfe k = {
+        {"cmdKkauf1", 1, KornKaufen},       {"cmdKverk1", 1, KornVerkaufen},
+        {"cmdBkauf1", 1, LandKaufen},       {"cmdBverk1", 1, LandVerkaufen},
+        {"cmdKredit1", 1, KreditAufnehmen}, {"cmdKreditZ1", 1, KreditZurueckzahlen},
+    };
+    for (const Seitenknoepfe& seite : {Seite2Knoepfe(), Seite4Knoepfe(), Seite5Knoepfe()})
+        k.insert(k.end(), seite.begin(), seite.end());
+    return k;
 }
 
 }  // namespace valdor

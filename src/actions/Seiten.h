@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "actions/Seitenknopf.h"
+
 namespace valdor {
 
 struct Spiel;
-class Steuerung;
 
 // Heading of page n ("STAATSEINKÄUFE", …); page 1 shows the weather instead.
 std::string SeitenUeberschrift(int seite);
@@ -17,7 +18,7 @@ void SeiteOeffnen(Spiel& s, int seite);
 // Runs what leaving page n computes (page 1: feeding, land and debts).
 void SeiteVerlassen(Spiel& s, int seite);
 
-// Registers the clickable controls of every page.
-void SeitenRegistrieren(Steuerung& st);
+// The clickable controls of every page, for the click registry.
+Seitenknoepfe SeitenKnoepfe();
 
 }  // namespace valdor

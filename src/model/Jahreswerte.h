@@ -56,3 +56,92 @@ struct Volkswerte {
 };
 
 }  // namespace valdor
+
+namespace valdor {
+
+// Page 2, buildings: the limits fixed when the page opens and the prices of
+// roads and gendarmes, which belong to the main screen (shared by all players,
+// kept from turn to turn).
+struct Bauwerte {
+    double MaxMuehlen = 0, MaxMaerkte = 0, MaxGehoefte = 0;
+    Integer MaxPolizei = 0;
+    Integer Strassenpreis = 50, Polizeipreis = 20;
+    // Farms bought this turn (every tenth draws settlers).
+    double GehoefteGekauft = 0;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("MaxMuehlen", MaxMuehlen); v("MaxMaerkte", MaxMaerkte); v("MaxGehoefte", MaxGehoefte);
+        v("MaxPolizei", MaxPolizei); v("Strassenpreis", Strassenpreis); v("Polizeipreis", Polizeipreis);
+        v("GehoefteGekauft", GehoefteGekauft);
+    }
+};
+
+// Page 3, expenses: the share of the mills' and markets' upkeep paid this
+// year (70..100), which the income of page 8 reads.
+struct Ausgabenwerte {
+    double MuehlenAnteil = 100, MaerkteAnteil = 100;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("MuehlenAnteil", MuehlenAnteil); v("MaerkteAnteil", MaerkteAnteil);
+    }
+};
+
+// Page 4, bonds: this year's price of an own bond and the interest booked
+// when the page opened.
+struct Anleihewerte {
+    double EigenKurs = 0;
+    double AktienAus = 0, AktienEin = 0;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("EigenKurs", EigenKurs); v("AktienAus", AktienAus); v("AktienEin", AktienEin);
+    }
+};
+
+// Page 5, home affairs: the prices of the three measures, what was done this
+// turn, and the two warnings shown at most once while the main screen lives.
+struct Innenwerte {
+    double Verfolgungspreis = 0, Hinrichtungspreis = 0, Propagandapreis = 0;
+    bool Gespendet = false, Massnahme = false, Spendenmodus = false;
+    // The euphoria cap of page 5 was tried this turn.
+    bool EuphorieGeprueft = false;
+    bool KornWarnungGezeigt = false, SteuerWarnungGezeigt = false;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("Verfolgungspreis", Verfolgungspreis); v("Hinrichtungspreis", Hinrichtungspreis);
+        v("Propagandapreis", Propagandapreis); v("Gespendet", Gespendet); v("Massnahme", Massnahme);
+        v("Spendenmodus", Spendenmodus); v("EuphorieGeprueft", EuphorieGeprueft);
+        v("KornWarnungGezeigt", KornWarnungGezeigt); v("SteuerWarnungGezeigt", SteuerWarnungGezeigt);
+    }
+};
+
+// Page 8, income: the lines of this year, the road warning's year per player,
+// the capped regions and the money ticker.
+struct Einnahmewerte {
+    double EinMuehlen = 0, EinMaerkte = 0, EinJustiz = 0, EinSteuern = 0, EinZoelle = 0, EinAmerika = 0,
+           EinAfrika = 0, EinAsien = 0, EinGesamt = 0;
+    // Year in which the road warning was last shown, per slot.
+    std::array<Integer, 4> Strassenwarnung{};
+    // America, Africa, Asia: the income was cut to the fleet's capacity.
+    std::array<bool, 3> MaxLadung{};
+    // Title 5 reached in this turn: the ticker still types into the short layout.
+    bool Timer8_Achtung = false;
+    // Characters of the money text typed so far (0 while the ticker is idle).
+    Integer TickerZeichen = 0;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("EinMuehlen", EinMuehlen); v("EinMaerkte", EinMaerkte); v("EinJustiz", EinJustiz);
+        v("EinSteuern", EinSteuern); v("EinZoelle", EinZoelle); v("EinAmerika", EinAmerika);
+        v("EinAfrika", EinAfrika); v("EinAsien", EinAsien); v("EinGesamt", EinGesamt);
+        for (std::size_t k = 0; k < Strassenwarnung.size(); ++k)
+            v("Strassenwarnung[" + std::to_string(k) + "]", Strassenwarnung[k]);
+        for (std::size_t k = 0; k < MaxLadung.size(); ++k) v("MaxLadung[" + std::to_string(k) + "]", MaxLadung[k]);
+        v("Timer8_Achtung", Timer8_Achtung); v("TickerZeichen", TickerZeichen);
+    }
+};
+
+}  // namespace valdor

@@ -119,8 +119,11 @@ struct Zugwerte {
     Long Aufstieg = 0;
     Integer Cheat = 0;
     Integer LadeJahr = 0;
-    // A revolution / an assassination attempt happened this year (mood rules).
+    // The mood ended the year at 1 / at 0: a revolution / an assassination
+    // attempt may follow (read by the year's events).
     Integer Revo = 0, Attentat = 0;
+    // The mood ended the year at 2 and the unrest may rise (30 % chance).
+    bool Revo2 = false;
     // The driver's own.
     Integer Warnstufe = 0;
     bool Verschoben = false, Flottenseite = false, Aussetzen = false;
@@ -134,7 +137,7 @@ struct Zugwerte {
         v("sicherMoeglich", sicherMoeglich); v("Ende_Spiel", Ende_Spiel); v("Norm_Ende", Norm_Ende);
         v("Valdor_Ende", Valdor_Ende); v("AlleAus", AlleAus); v("Hunger_Tote", Hunger_Tote); v("Tote", Tote); v("Ausw", Ausw);
         v("Einw", Einw); v("Neue", Neue); v("Soz", Soz); v("Gebaude_Neu", Gebaude_Neu); v("Korn_Ueber", Korn_Ueber); v("maxStr", maxStr);
-        v("Aufstieg", Aufstieg); v("Cheat", Cheat); v("LadeJahr", LadeJahr); v("Revo", Revo); v("Attentat", Attentat); v("Warnstufe", Warnstufe);
+        v("Aufstieg", Aufstieg); v("Cheat", Cheat); v("LadeJahr", LadeJahr); v("Revo", Revo); v("Attentat", Attentat); v("Revo2", Revo2); v("Warnstufe", Warnstufe);
         v("Verschoben", Verschoben); v("Flottenseite", Flottenseite); v("Aussetzen", Aussetzen);
         v("RundenZaehler", RundenZaehler);
     }
@@ -196,8 +199,13 @@ struct Spiel {
     Zugwerte z;
     Globale g;
     Historie h;
-    Marktwerte markt;  // page 1 figures of the current turn
-    Volkswerte volk;   // hunger counters and the rates of page 7
+    Marktwerte markt;      // page 1 figures of the current turn
+    Volkswerte volk;       // hunger counters and the rates of page 7
+    Bauwerte bau;          // page 2
+    Ausgabenwerte ausgaben;  // page 3
+    Anleihewerte anleihen;   // page 4
+    Innenwerte innen;      // page 5
+    Einnahmewerte einnahmen;  // page 8
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -207,6 +215,11 @@ struct Spiel {
     void seitenwerte(F&& f) {
         f(markt);
         f(volk);
+        f(bau);
+        f(ausgaben);
+        f(anleihen);
+        f(innen);
+        f(einnahmen);
     }
 
     // Services.

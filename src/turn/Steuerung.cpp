@@ -53,7 +53,7 @@ const Steuerung& Hauptsteuerung() {
         t.registriere("cmdRang8", "frmValdor", 8, [](Spiel& s) { RangKlick(s); });
         t.registriere("cmdAufgeben8", "frmValdor", 8, [](Spiel& s) { AufgebenKlick(s); });
         t.registriere("Image1", "frmValdor", Steuerung::JEDE_SEITE, [](Spiel& s) { GeldCheat(s); });
-        SeitenRegistrieren(t);
+        for (const Seitenknopf& k : SeitenKnoepfe()) t.registriere(k.name, "frmValdor", k.seite, k.aktion);
         return t;
     }();
     return st;

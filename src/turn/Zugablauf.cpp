@@ -193,6 +193,13 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.z = Zugwerte{};
     s.g = Globale{};
     s.h = Historie{};
+    s.markt = Marktwerte{};
+    s.volk = Volkswerte{};
+    s.bau = Bauwerte{};
+    s.ausgaben = Ausgabenwerte{};
+    s.anleihen = Anleihewerte{};
+    s.innen = Innenwerte{};
+    s.einnahmen = Einnahmewerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
     s.z.Jahr = 1399;
     s.g.Erleichterung = static_cast<Integer>(e.erleichterung);

@@ -1,0 +1,20 @@
+#pragma once
+// A clickable control of a page and the rule it runs. Every page unit lists
+// its controls; the click registry of the turn layer takes them all.
+
+#include <string>
+#include <vector>
+
+namespace valdor {
+
+struct Spiel;
+
+struct Seitenknopf {
+    std::string name;
+    int seite;  // the page it belongs to (1..8, SEITE_FLOTTE)
+    void (*aktion)(Spiel&);
+};
+
+using Seitenknoepfe = std::vector<Seitenknopf>;
+
+}  // namespace valdor
