@@ -19,6 +19,8 @@ struct Steuerelement {
     std::string bild;  // picture resource name, where the control shows one
     // Text colour as "#rrggbb"; empty leaves the window's own colour.
     std::string farbe;
+    // Background colour as "#rrggbb"; empty leaves the window's own ground.
+    std::string hintergrund;
 };
 
 struct Spiel;
