@@ -36,7 +36,8 @@ void SetzeText(QWidget* w, const QString& t) {
 void Bindung::binde(const std::string& name, QWidget* w) {
     w->setObjectName(QString::fromStdString(name));
     widgets_[name] = w;
-    entwurf_[name] = Entwurf{w, !Beschriftung(w).isEmpty(), w->font().bold()};
+    entwurf_[name] = Entwurf{w, !Beschriftung(w).isEmpty(), w->font().bold(), w->autoFillBackground(),
+                             w->palette().color(QPalette::Window)};
 }
 
 QWidget* Bindung::finde(const std::string& name) const {
@@ -64,6 +65,18 @@ void Bindung::aktualisieren(const Bildschirm& b) const {
             if (w->palette().color(QPalette::WindowText) != soll) {
                 QPalette pal = w->palette();
                 pal.setColor(QPalette::WindowText, soll);
+                w->setPalette(pal);
+            }
+        }
+        if (qobject_cast<QLabel*>(w)) {
+            // A label's ground: the rules' colour, or the designed one again
+            // once the rules leave it empty.
+            const bool fuellen = !c.hintergrund.empty() || e.fuellen;
+            const QColor grund = c.hintergrund.empty() ? e.grund : QColor(QString::fromStdString(c.hintergrund));
+            if (w->autoFillBackground() != fuellen) w->setAutoFillBackground(fuellen);
+            if (w->palette().color(QPalette::Window) != grund) {
+                QPalette pal = w->palette();
+                pal.setColor(QPalette::Window, grund);
                 w->setPalette(pal);
             }
         }

@@ -1,15 +1,17 @@
 #pragma once
 // Ties Qt widgets to the rules' control table (s.screen.ctl) by control name.
 // The rules write text, visibility, enabled state, bold, tool tip, picture and
-// colour of a control; aktualisieren() copies what the table holds into the
-// widgets. A colour of "#000000" (the rules' plain black) shows as the
-// game's ink.
+// colour of a control and the background colour of a label; aktualisieren()
+// copies what the table holds into the widgets. A colour of "#000000" (the
+// rules' plain black) shows as the game's ink; an empty background gives the
+// label its designed ground back.
 //
 // A control that is not in the table keeps its designed state. A label or
 // button with a designed caption keeps it until the rules write a non-empty
 // text (the table often holds an entry only for a tool tip or a visibility);
 // one without a designed caption always shows the rules' text.
 
+#include <QColor>
 #include <QString>
 #include <map>
 #include <string>
@@ -35,6 +37,8 @@ private:
         QWidget* w;
         bool hatText;
         bool fett;
+        bool fuellen;  // the label fills its ground by design
+        QColor grund;
     };
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, Entwurf> entwurf_;

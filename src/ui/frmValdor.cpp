@@ -43,6 +43,8 @@ const QRect kWeiter(528, 530, 252, 50);
 const QRect kHilfe(478, 538, 34, 34);
 const QRect kSpeichern(20, 522, 166, 28);
 const QRect kRang(20, 556, 166, 28);
+// The help label fills the corner left of the money panel.
+const QRect kInfo(12, 516, 182, 78);
 
 std::string GeldZahl(const Spiel& s) { return NumText(Round(s.w.Gel.toDouble())); }
 
@@ -144,6 +146,20 @@ void frmValdor::bauen() {
         connect(seite, &Seite::klick, this, [this](const QString& name) { klick(name.toStdString()); });
         seiten_[n] = seite;
     }
+
+    // The help label: white on the frame's wood, hidden until the rules show
+    // it; the page-8 buttons that share its corner lie above it.
+    lblInfo_ = new QLabel(this);
+    lblInfo_->setTextFormat(Qt::PlainText);
+    lblInfo_->setGeometry(kInfo);
+    lblInfo_->setAlignment(Qt::AlignCenter);
+    lblInfo_->setWordWrap(true);
+    lblInfo_->setFont(stil::Schrift(13, true));
+    QPalette weiss = lblInfo_->palette();
+    weiss.setColor(QPalette::WindowText, Qt::white);
+    lblInfo_->setPalette(weiss);
+    lblInfo_->hide();
+    bindung_.binde("lblINFO", lblInfo_);
 
     lblGeld_ = new QLabel(this);
     lblGeld_->setTextFormat(Qt::PlainText);
@@ -278,6 +294,7 @@ void frmValdor::aktualisieren() {
         weiter_->setFont(f);
     }
     kopfzeileSetzen();
+    infoEinpassen();
     geldSetzen();
     seitenUmschalten();
     timerAbgleichen();
@@ -318,6 +335,18 @@ void frmValdor::kopfzeileSetzen() {
     if (gezeigt != text) lblName_->setToolTip(text);
     lblName_->setGeometry(kNameX, 10, breite + 4, 84);
     imgWappen_->move(kNameX + breite + 18, 20);
+}
+
+void frmValdor::infoEinpassen() {
+    // A long help text takes a smaller face rather than running out of the corner.
+    QFont f = lblInfo_->font();
+    for (int groesse = 13; groesse >= 9; --groesse) {
+        f.setPixelSize(groesse);
+        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, kInfo.width(), 10000), Qt::TextWordWrap,
+                                                     lblInfo_->text());
+        if (r.height() <= kInfo.height()) break;
+    }
+    if (f.pixelSize() != lblInfo_->font().pixelSize()) lblInfo_->setFont(f);
 }
 
 void frmValdor::geldSetzen() {

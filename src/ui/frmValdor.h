@@ -67,6 +67,7 @@ protected:
 private:
     void bauen();
     void kopfzeileSetzen();
+    void infoEinpassen();
     void geldSetzen();
     void seitenUmschalten();
     void timerAbgleichen();
@@ -86,6 +87,7 @@ private:
     QLabel* lblJahr_ = nullptr;
     BildFeld* imgWappen_ = nullptr;
     BildFeld* imgKopf_ = nullptr;
+    QLabel* lblInfo_ = nullptr;
     QLabel* lblGeld_ = nullptr;
     WeiterKnopf* weiter_ = nullptr;
     QPushButton* aufgeben_ = nullptr;
