@@ -1,6 +1,5 @@
 #include "actions/Anleihen.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/Helfer.h"
@@ -67,40 +66,9 @@ double Preis(const Spiel& s, int zeile) { return zeile == 1 ? s.anleihen.EigenKu
 // A whole amount of Taler; raises when it does not fit the money.
 Currency Taler(double ganz) { return Currency::FromDouble(ganz); }
 
-// Sign of (geld - grenze), compared exactly: the money has four decimals,
-// the limit is any double.
-int Vergleich(Currency geld, double grenze) {
-    if (std::isnan(grenze)) throw OverflowError("Überlauf: ungültiger Betrag");
-    if (std::isinf(grenze)) return grenze > 0 ? -1 : 1;
-    int exp = 0;
-    const double mant = std::frexp(grenze, &exp);
-    // grenze = m * 2^q exactly, with |m| < 2^53.
-    const auto m = static_cast<__int128>(std::ldexp(mant, 53));
-    const int q = exp - 53;
-    const __int128 raw = geld.raw();
-    const __int128 rechts = m * Currency::Scale;  // grenze * 10^4 = rechts * 2^q
-    auto vorzeichen = [](__int128 d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); };
-    if (q >= 0) {
-        // Beyond 2^60 the limit is out of the money's range unless it is 0.
-        if (q > 60) return m == 0 ? vorzeichen(raw) : -vorzeichen(m);
-        return vorzeichen(raw - (rechts << q));
-    }
-    // grenze * 10^4 lies in [fl, fl + 1); it is fl exactly when nothing was
-    // shifted out.
-    const int p = -q;
-    __int128 fl;
-    bool genau;
-    if (p >= 127) {
-        fl = m < 0 ? -1 : 0;
-        genau = m == 0;
-    } else {
-        fl = rechts >> p;
-        genau = (fl << p) == rechts;
-    }
-    if (raw > fl) return 1;
-    if (raw < fl) return -1;
-    return genau ? 0 : -1;
-}
+// A limit of the rules as money: rounded to the fourth decimal, so that it
+// compares with the money like any other amount.
+Currency Grenze(double x) { return Currency::FromDouble(x); }
 
 void Zeile(Spiel& s, int zeile) {
     Bildschirm& b = s.screen;
@@ -118,7 +86,7 @@ void Zeile(Spiel& s, int zeile) {
     }
     b.zeige(k.minus1, bestand > 0);
     b.zeige(k.minus5, bestand > 0);
-    const bool kaufbar = Vergleich(s.w.Gel, s.w.Minus) > 0;
+    const bool kaufbar = s.w.Gel > Grenze(s.w.Minus);
     for (const char* plus : {k.plus1, k.plus5}) {
         b.zeige(plus, inGebrauch);
         b[plus].aktiv = kaufbar;
@@ -165,7 +133,7 @@ void Kaufen(Spiel& s, int zeile, int n) {
         s.Box("Leider ist der Spieler bereits ausgeschieden!", "Info");
         return;
     }
-    if (Vergleich(w.Gel, n * wert + w.Minus) < 0) {
+    if (w.Gel < Grenze(n * wert + w.Minus)) {
         s.Box("Keine Taler mehr zur Verfügung!", "Achtung!");
         return;
     }
