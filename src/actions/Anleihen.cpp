@@ -144,7 +144,7 @@ void Kaufen(Spiel& s, int zeile, int n) {
     }
     const Currency kosten = Taler(n * Preis(s, zeile));
     Bestand(w, zeile) += n;
-    rest = static_cast<Integer>(rest - n);
+    rest = I16(rest - n);
     w.Gel -= kosten;
     AnleihenhandelMelden(s, zeile);
     SeiteVierZeichnen(s);
@@ -163,7 +163,7 @@ void Verkaufen(Spiel& s, int zeile, int n) {
     const Currency erloes = n == 1 ? Taler(Round(v) - gebuehr) : Taler(5 * Round(v - gebuehr));
     bestand -= n;
     Integer& rest = Rest(s, zeile);
-    rest = static_cast<Integer>(rest + n);
+    rest = I16(rest + n);
     w.Gel += erloes;
     AnleihenhandelMelden(s, zeile);
     SeiteVierZeichnen(s);
