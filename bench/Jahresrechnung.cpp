@@ -1,5 +1,6 @@
 // One player's market page (figures, reveal, feeding on leaving) and annual
-// report, as a turn computes them.
+// report, as a turn computes them; one player's whole turn and a whole year
+// of four players, paged through with WEITER and no other clicks.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include "actions/Markt.h"
 #include "core/Spielerdialog.h"
 #include "model/Spiel.h"
+#include "turn/Zugablauf.h"
 
 namespace {
 
@@ -82,5 +84,98 @@ void BM_SeiteEinsOeffnen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SeiteEinsOeffnen);
+
+// Runs every running timer of the screen to its end, as the engine does after
+// each click.
+void TimerAblaufen(Spiel& s) {
+    for (bool lief = true; lief;) {
+        lief = false;
+        for (auto& [name, t] : s.screen.timer)
+            if (t.an && t.tick) {
+                t.tick(s);
+                lief = true;
+            }
+    }
+}
+
+// A new game, played without clicks up to page 1 of the first player in the
+// given year; each run starts again from that state with the same draws.
+struct Partie {
+    StillerDialog ui;
+    Zufall zufall{20240601};
+    Spiel start;
+    Spiel s;
+
+    Partie(int spieler, int jahr) {
+        start.ui = &ui;
+        start.zufall = &zufall;
+        Einrichtung e;
+        e.anzahl = spieler;
+        e.laender = {"Bayern", "Franken", "Preußen", "Hessen"};
+        NeuesSpiel(start, e);
+        HauptschirmOeffnen(start);
+        TimerAblaufen(start);
+        while (start.z.Jahr < jahr && !start.z.Ende_Spiel) {
+            Weiter(start);
+            TimerAblaufen(start);
+        }
+        s = start;
+    }
+
+    // The game must still run with its first ruler in the year asked for.
+    bool bereit(int jahr) const { return start.z.Jahr == jahr && !start.z.Ende_Spiel && !start.Spieler[0].end_Sp; }
+
+    void neu() {
+        s = start;
+        zufall.seed(20240601);
+    }
+
+    void weiter() {
+        Weiter(s);
+        TimerAblaufen(s);
+    }
+};
+
+void BM_ZugEinesSpielers(benchmark::State& state) {
+    Partie p(1, static_cast<int>(state.range(0)));
+    if (!p.bereit(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the game did not reach the year");
+        return;
+    }
+    std::uint64_t klicks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.neu();
+        state.ResumeTiming();
+        // Pages 2 to 8 (and the fleet page from title 5), then the turn ends,
+        // the rival takes its year and the next turn opens page 1.
+        const Integer jahr = p.s.z.Jahr;
+        while (p.s.z.Jahr == jahr && !p.s.z.Ende_Spiel) {
+            p.weiter();
+            ++klicks;
+        }
+        benchmark::DoNotOptimize(p.s.w.Gel);
+    }
+    state.counters["WEITER/Zug"] =
+        benchmark::Counter(static_cast<double>(klicks) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ZugEinesSpielers)->Arg(1399)->Arg(1420)->Unit(benchmark::kMicrosecond);
+
+void BM_JahrMitVierSpielern(benchmark::State& state) {
+    Partie p(4, static_cast<int>(state.range(0)));
+    if (!p.bereit(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the game did not reach the year");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.neu();
+        state.ResumeTiming();
+        const Integer jahr = p.s.z.Jahr;
+        while (p.s.z.Jahr == jahr && !p.s.z.Ende_Spiel) p.weiter();
+        benchmark::DoNotOptimize(p.s.w.Gel);
+    }
+}
+BENCHMARK(BM_JahrMitVierSpielern)->Arg(1399)->Arg(1420)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

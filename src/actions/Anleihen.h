@@ -19,10 +19,16 @@ namespace valdor {
 
 struct Spiel;
 
-// Opening page 4 (once per turn): drift of the own bond value, interest paid
-// and received, then the redraw.
+// Opening page 4 (once per turn): drift of the own bond value, title bonus
+// and wealth, this year's own price, interest paid and received booked at
+// once, then the redraw.
 void SeiteVierOeffnen(Spiel& s);
+// Redraw of page 4 after every trade.
 void SeiteVierZeichnen(Spiel& s);
+
+// Announces a completed trade of row 1..4 to the other computers; does
+// nothing outside a network game.
+void AnleihenhandelMelden(Spiel& s, int zeile);
 
 Seitenknoepfe Seite4Knoepfe();
 

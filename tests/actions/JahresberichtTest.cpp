@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(Bericht, OpeningPageSevenWritesTheReport) {
+    // The population's draws; the mood step after it draws from the seed.
     t.zufall.script({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-    t.zufall.clearSeed();
     s.screen["Command16"].aktiv = false;
     SeiteOeffnen(s, 7);
     EXPECT_EQ(text("lblUeberschrift"), "JAHRESBERICHT");
@@ -54,7 +54,6 @@ TEST_F(Bericht, OnePersonIsSingular) {
     s.z.Korn_Ueber = 2000000;
     s.z.Hunger_Tote = 1;
     t.zufall.script({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.3});
-    t.zufall.clearSeed();
     SeiteOeffnen(s, 7);
     EXPECT_EQ(text("lblHunger7"), "1 Mensch verhungerte");
     EXPECT_EQ(text("lblNeue7"), "6 Menschen wurden geboren");
