@@ -29,7 +29,7 @@ public:
     void aktualisieren() override {
         Seite::aktualisieren();
         tafel::Einpassen(soz_, 14);
-        tafel::Einpassen(stimmung_, 15);
+        tafel::Einpassen(stimmung_, 14, 11);
         for (QPushButton* b : massnahmen_) {
             QFont f = b->font();
             const int soll = QFontMetrics(stil::Schrift(13)).horizontalAdvance(b->text()) + 24 <= b->width() ? 13 : 12;
@@ -104,8 +104,9 @@ private:
         stimmungTafel_ = QRect(382, 58, Breite - 10 - 382, Hoehe - 6 - 58);
         const QRect& t = stimmungTafel_;
         stimmungBand_ = QRect(t.x() + 12, t.y() + 14, t.width() - 24 - 54, 52);
-        tafel::Emblem(this, "bericht_stimmung", QRect(stimmungBand_.x() + 10, stimmungBand_.y() + 10, 32, 32));
-        stimmung_ = zelle("lblStimmung5", stimmungBand_.adjusted(50, 7, -7, -7), stil::Schrift(15, true));
+        tafel::Emblem(this, "bericht_stimmung", QRect(stimmungBand_.x() + 9, stimmungBand_.y() + 11, 30, 30));
+        stimmung_ = zelle("lblStimmung5", stimmungBand_.adjusted(44, 7, -6, -7), stil::Schrift(14, true));
+        stimmung_->setWordWrap(false);
         knopf("Command85", QRect(t.right() - 12 - 44, stimmungBand_.y() + 11, 44, 30), QStringLiteral(">>"));
 
         tafel::Emblem(this, "innen_massnahmen", QRect(t.x() + 14, t.y() + 80, 34, 34));

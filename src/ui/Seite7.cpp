@@ -43,8 +43,8 @@ protected:
         Seite::paintEvent(e);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        auto tafel = [&](const QRect& r, QColor f) {
-            f.setAlpha(210);
+        auto tafel = [&](const QRect& r, QColor f, int alpha = 210) {
+            f.setAlpha(alpha);
             p.setPen(Qt::NoPen);
             p.setBrush(f);
             p.drawRoundedRect(QRectF(r), 7, 7);
@@ -53,7 +53,15 @@ protected:
         tafel(liste_, stil::Pergament.lighter(104));
         tafel(ratenTafel_, stil::Pergament.lighter(104));
         tafel(volkBand_, QColor(0xfd, 0xf6, 0xdc));
-        if (stimmung_) tafel(stimmungBand_, unruhig_ ? QColor(0xf6, 0xc0, 0x86) : QColor(0xfb, 0xf1, 0xb4));
+        if (stimmung_) {
+            // Where the rules give the mood label a ground, the band takes it
+            // whole, so label and band read as one.
+            const QWidget* l = control("lblStimmung7");
+            if (l && l->autoFillBackground())
+                tafel(stimmungBand_, l->palette().color(QPalette::Window), 255);
+            else
+                tafel(stimmungBand_, unruhig_ ? QColor(0xf6, 0xc0, 0x86) : QColor(0xfb, 0xf1, 0xb4));
+        }
         // Hairlines between the rates.
         p.setPen(QPen(QColor(0x9a, 0x74, 0x2a, 90), 1));
         for (int k = 1; k < 6; ++k) {
