@@ -171,7 +171,7 @@ def anleihe():
 # ---------------------------------------------------------------- home affairs
 
 def innen_steuer():
-    """Stacks of coins."""
+    """Stacks of coins under a per-cent sign."""
     teile = []
     for x, n in ((18, 4), (34, 6), (48, 3)):
         for k in range(n):
@@ -180,9 +180,9 @@ def innen_steuer():
                          'stroke-width="1.4"/>')
         teile.append(f'<ellipse cx="{x}" cy="{54 - (n - 1) * 5}" rx="5" ry="1.6" fill="none" stroke="#b08a2a" '
                      'stroke-width="1"/>')
-    teile.append('<path d="M44,14 L56,26" stroke="#3a2a1a" stroke-width="2" stroke-linecap="round"/>'
-                 '<circle cx="44" cy="14" r="3" fill="none" stroke="#3a2a1a" stroke-width="2"/>'
-                 '<circle cx="56" cy="26" r="3" fill="none" stroke="#3a2a1a" stroke-width="2"/>')
+    teile.append('<path d="M57,9 L43,31" stroke="#86221c" stroke-width="2.4" stroke-linecap="round"/>'
+                 '<circle cx="44.5" cy="12.5" r="3.2" fill="none" stroke="#86221c" stroke-width="2.2"/>'
+                 '<circle cx="55.5" cy="27.5" r="3.2" fill="none" stroke="#86221c" stroke-width="2.2"/>')
     return "".join(teile)
 
 
