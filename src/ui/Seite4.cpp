@@ -141,11 +141,11 @@ private:
         // -1, -5, +1, +5 (the rules' numbering runs down each column).
         const std::string namen[] = {"Command" + std::to_string(k) + "4", "Command" + std::to_string(12 + k) + "4",
                                      "Command" + std::to_string(4 + k) + "4", "Command" + std::to_string(8 + k) + "4"};
-        const QString texte[] = {QStringLiteral("-1"), QStringLiteral("-5"), QStringLiteral("+1"), QStringLiteral("+5")};
+        const char* const texte[] = {"-1", "-5", "+1", "+5"};
         const int ky = y + (kZeile - 30) / 2;
         for (int b = 0; b < 4; ++b) {
             const int bx = x + kKnopfX + b * (kKnopfB + 6) + (b >= 2 ? 8 : 0);
-            knopf(namen[b], QRect(bx, ky, kKnopfB, 30), texte[b]);
+            knopf(namen[b], QRect(bx, ky, kKnopfB, 30), QString::fromLatin1(texte[b]));
         }
     }
 
@@ -154,8 +154,9 @@ private:
         const QRect& t = zinsTafel_;
         tafel::Emblem(this, "anleihe", QRect(t.x() + 14, t.y() + (t.height() - 56) / 2, 56, 56));
         tafel::Titel(this, QStringLiteral("Zinsen des Jahres"), QRect(t.x() + 84, t.y() + 8, 300, 24));
-        QLabel* aus = zelle("lblAktienAus", QRect(t.x() + 84, t.y() + 36, 300, t.height() - 44), stil::Schrift(15, true));
-        QLabel* ein = zelle("lblAktienEin", QRect(t.x() + 400, t.y() + 36, 326, t.height() - 44), stil::Schrift(15, true));
+        const int y = t.y() + 36, h = t.height() - 44;
+        QLabel* aus = zelle("lblAktienAus", QRect(t.x() + 84, y, 300, h), stil::Schrift(15, true));
+        QLabel* ein = zelle("lblAktienEin", QRect(t.x() + 400, y, 326, h), stil::Schrift(15, true));
         QPalette rot = aus->palette();
         rot.setColor(QPalette::WindowText, stil::Siegelrot);
         aus->setPalette(rot);

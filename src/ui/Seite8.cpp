@@ -23,7 +23,6 @@ struct Buch {
     std::vector<QLabel*> texte, werte;
     std::vector<BildFeld*> bilder;  // one per line above the total
     QLabel* geld = nullptr;
-    int zeile = 0;  // line height
     bool sichtbar() const { return !texte.empty() && texte.back()->isVisible(); }
 };
 
@@ -77,8 +76,8 @@ protected:
             const int rechts = summe->geometry().right();
             p.setPen(QPen(stil::Tinte, 1.2));
             p.drawLine(QPointF(links, summe->y() + 1.5), QPointF(rechts, summe->y() + 1.5));
-            p.drawLine(QPointF(links, summe->geometry().bottom() - 3.5), QPointF(rechts, summe->geometry().bottom() - 3.5));
-            p.drawLine(QPointF(links, summe->geometry().bottom() - 0.5), QPointF(rechts, summe->geometry().bottom() - 0.5));
+            for (const qreal y : {summe->geometry().bottom() - 3.5, summe->geometry().bottom() - 0.5})
+                p.drawLine(QPointF(links, y), QPointF(rechts, y));
         }
     }
 
@@ -101,7 +100,6 @@ private:
     Buch buch(const char* text, const char* wert, const char* geld, const std::vector<const char*>& bilder,
               int zeile) {
         Buch b;
-        b.zeile = zeile;
         const int n = static_cast<int>(bilder.size()) + 1;
         const int oben = kBuch.y() + (kBuch.height() - n * zeile) / 2;
         for (int k = 0; k < n; ++k) {

@@ -93,7 +93,8 @@ TEST_F(KaufSeite, CountsOfAllRowsStartAtOneEdge) {
         while (l->text()[blank] == QLatin1Char(' ')) ++blank;
         return l->x() + l->fontMetrics().horizontalAdvance(l->text().left(blank));
     };
-    for (const char* name : {"txtMP2", "txtGH2", "txtStr2", "txtBullen2"}) EXPECT_EQ(anfang(name), anfang("txtKM2")) << name;
+    for (const char* name : {"txtMP2", "txtGH2", "txtStr2", "txtBullen2"})
+        EXPECT_EQ(anfang(name), anfang("txtKM2")) << name;
 }
 
 TEST_F(KaufSeite, EveryButtonReachesTheRulesAndEveryRowHasItsPicture) {

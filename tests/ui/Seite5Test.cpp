@@ -161,7 +161,8 @@ TEST_F(InnenSeite, TheHelpLabelShowsTheDonationInTheWindowsCorner) {
     auto* l = qobject_cast<QLabel*>(info);
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->isVisibleTo(&fenster));
-    EXPECT_EQ(l->text().toStdString(), "Sozialausgaben sind für einen guten Zweck - Ihr Volk wird es Ihnen danken :-)");
+    EXPECT_EQ(l->text().toStdString(),
+              "Sozialausgaben sind für einen guten Zweck - Ihr Volk wird es Ihnen danken :-)");
     EXPECT_TRUE(l->font().bold());
     EXPECT_LE(l->heightForWidth(l->width()), l->height());
     // Lower left, beside the money panel and below the page.
