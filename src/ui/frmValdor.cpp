@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -229,6 +230,9 @@ void frmValdor::oeffnen() {
         const int y = QString::fromStdString(s_.cfg->ReadSetting("Oben", "")).toInt(&okY);
         if (okX && okY) ort = QPoint(x / stil::TwipsProPixel, y / stil::TwipsProPixel);
     }
+    // A position stored on a larger screen must not put the window off this one.
+    ort.setX(std::clamp(ort.x(), g.left(), std::max(g.left(), g.right() + 1 - Breite)));
+    ort.setY(std::clamp(ort.y(), g.top(), std::max(g.top(), g.bottom() + 1 - Hoehe)));
     move(ort);
     aktualisieren();
     show();

@@ -169,6 +169,16 @@ TEST_F(Hauptschirm, SchliessenFragtUndSpeichertDieLageInTwips) {
     EXPECT_EQ(t.cfg.werte["Oben"], std::to_string(fenster->pos().y() * 15));
 }
 
+TEST_F(Hauptschirm, EineGespeicherteLageAusserhalbDesSchirmsWirdHereingeholt) {
+    // Stored on a larger screen: far right and below this one.
+    t.cfg.werte["Position"] = "on";
+    t.cfg.werte["Link"] = std::to_string(5000 * 15);
+    t.cfg.werte["Oben"] = std::to_string(4000 * 15);
+    starten(1);
+    const QRect schirm = fenster->screen()->availableGeometry();
+    EXPECT_TRUE(schirm.contains(fenster->geometry())) << fenster->geometry().x() << "," << fenster->geometry().y();
+}
+
 TEST_F(Hauptschirm, LangeKopfzeileUeberdecktWederWappenNochJahr) {
     starten(1);
     t.s.w.Nam = "Maximiliane-Theresia Wilhelmine";
