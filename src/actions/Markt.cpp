@@ -82,10 +82,12 @@ void SeiteEinsRechnen(Spiel& s) {
     s.markt.Anzeigeschritt = 0;
 }
 
-void AnzeigeSchritt(Spiel& s) {
+namespace {
+
+// Writes what the reveal shows at its current step; the last step stops the
+// timer and lets the player go on.
+void AnzeigeZeigen(Spiel& s) {
     Marktwerte& m = s.markt;
-    m.Anzeigeschritt = static_cast<Integer>(m.Anzeigeschritt + 1);
-    s.Pause(6);
     switch (m.Anzeigeschritt) {
         case 1:
             s.screen.setText("lblWetter1", " " + m.WetterText);
@@ -101,6 +103,30 @@ void AnzeigeSchritt(Spiel& s) {
             break;
     }
     ++s.screen.version;
+}
+
+}  // namespace
+
+void AnzeigeSchritt(Spiel& s) {
+    Marktwerte& m = s.markt;
+    m.Anzeigeschritt = static_cast<Integer>(m.Anzeigeschritt + 1);
+    s.Pause(6);
+    AnzeigeZeigen(s);
+}
+
+bool AnzeigeLaeuft(const Spiel& s) {
+    auto it = s.screen.timer.find(kTimer);
+    return it != s.screen.timer.end() && it->second.an;
+}
+
+void AnzeigeBeenden(Spiel& s) {
+    // The figures were computed when the page opened; only the pauses between
+    // them are skipped. The step counter never passes the last step.
+    while (AnzeigeLaeuft(s)) {
+        Marktwerte& m = s.markt;
+        m.Anzeigeschritt = static_cast<Integer>(m.Anzeigeschritt + 1);
+        AnzeigeZeigen(s);
+    }
 }
 
 void MarktAnzeige(Spiel& s) {

@@ -30,6 +30,14 @@ void SeiteEinsRechnen(Spiel& s);
 // One tick of the reveal timer.
 void AnzeigeSchritt(Spiel& s);
 
+// True while the reveal timer runs (WEITER is disabled until it ends).
+bool AnzeigeLaeuft(const Spiel& s);
+
+// Finishes a running reveal at once: the figures not yet shown appear
+// without the pauses, the timer stops and WEITER is enabled again. Does
+// nothing when no reveal runs.
+void AnzeigeBeenden(Spiel& s);
+
 // Recolours the indicators of page 1 and shows the grain cover and the years
 // left to repay; runs after every trade.
 void MarktAnzeige(Spiel& s);

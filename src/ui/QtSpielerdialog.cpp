@@ -11,6 +11,7 @@ namespace valdor {
 
 int QtSpielerdialog::ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                                     const std::string& okCaption) {
+    fensterOeffnet();
     frmMB box(QString::fromStdString(text), QString::fromStdString(title), frage, QString::fromStdString(okCaption),
               besitzer_);
     if (offen_) *offen_ = true;
@@ -20,7 +21,14 @@ int QtSpielerdialog::ShowMessageBox(const std::string& text, const std::string& 
     return antwort;
 }
 
-void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) { frmEingabeZeigen(besitzer_, dialog, *this); }
+void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
+    fensterOeffnet();
+    frmEingabeZeigen(besitzer_, dialog, *this);
+}
+
+void QtSpielerdialog::fensterOeffnet() {
+    if (vorJedemFenster) vorJedemFenster();
+}
 
 void QtSpielerdialog::Pause(int zehntel) {
     if (zehntel <= 0) return;

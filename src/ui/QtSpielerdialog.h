@@ -32,8 +32,15 @@ public:
     std::function<void(const std::string&, int)> sound;
     // Called once each box is on screen (tools that look at or answer boxes).
     std::function<void(frmMB&)> boxGezeigt;
+    // Runs before any window of the port opens, so the screen behind it
+    // already shows what the rules wrote in the middle of their work (the
+    // main screen sets it to bring itself up to date).
+    std::function<void()> vorJedemFenster;
 
 private:
+    // The first thing every method that opens a window does.
+    void fensterOeffnet();
+
     QWidget* besitzer_ = nullptr;
     bool* offen_ = nullptr;
 };

@@ -17,7 +17,7 @@ std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& c
     s.cfg = &cfg;
     NeuesSpiel(s, e);
     sitzung->fenster = std::make_unique<frmValdor>(s);
-    sitzung->dialog.setBesitzer(sitzung->fenster.get());
+    sitzung->fenster->anbinden(sitzung->dialog);
     sitzung->dialog.setOffenFlag(&s.g.MB_Offen);
     return sitzung;
 }

@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
+#include "ui/Dialogfenster.h"
 #include "ui/Stil.h"
 
 namespace valdor {
 
 diaEnde::diaEnde(QWidget* besitzer)
-    : QDialog(besitzer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                            Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(besitzer, DialogFlags()) {
     setObjectName(QStringLiteral("diaEnde"));
     setWindowTitle(QStringLiteral("Valdor II"));
     setModal(true);
@@ -46,6 +47,11 @@ diaEnde::diaEnde(QWidget* besitzer)
 }
 
 bool diaEnde::bestaetigt() { return exec() == QDialog::Accepted; }
+
+void diaEnde::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) UeberBesitzerZentrieren(*this);
+}
 
 void diaEnde::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -22,6 +22,7 @@
 
 #include "core/Spielerdialog.h"
 #include "persistence/Pfade.h"
+#include "ui/Dialogfenster.h"
 
 namespace valdor {
 
@@ -208,8 +209,7 @@ KopfWahl::KopfWahl(bool weiblich, QWidget* parent) : QFrame(parent, Qt::Popup) {
 
 frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent) : QDialog(parent), anfang_(ui, cfg) {
     setObjectName(QStringLiteral("frmAnfang"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowTitleHint);
+    setWindowFlags(DialogFlags());
     setStyleSheet(QString::fromUtf8(kStil));
     bauen();
     verbinden();

@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "actions/Zahleneingabe.h"
 #include "core/Spielerdialog.h"
+#include "ui/Dialogfenster.h"
 #include "ui/Stil.h"
 
 namespace valdor {
@@ -58,8 +60,7 @@ QPushButton#Command1:focus { border: 2px solid #d9b45a; }
 }  // namespace
 
 frmEingabe::frmEingabe(Zahleneingabe& d, Spielerdialog& ui, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, DialogFlags()),
       d_(d),
       ui_(ui) {
     setObjectName("frmEingabe");
@@ -133,11 +134,18 @@ frmEingabe::frmEingabe(Zahleneingabe& d, Spielerdialog& ui, QWidget* owner)
     aussen->addSpacing(2);
     aussen->addLayout(knoepfe);
     aussen->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole title in the title bar.
+    aussen->addStrut(TitelBreite(windowTitle(), owner) - 28);
 
     setTabOrder(txtEin, Command1);
     setTabOrder(Command1, Command2);
     zeigeAnzeige();
     txtEin->setFocus();
+}
+
+void frmEingabe::showEvent(QShowEvent* ev) {
+    QDialog::showEvent(ev);
+    if (!ev->spontaneous()) UeberBesitzerZentrieren(*this);
 }
 
 void frmEingabe::zeigeAnzeige() {

@@ -4,8 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 
+#include "ui/Dialogfenster.h"
 #include "ui/Stil.h"
 
 namespace valdor {
@@ -32,7 +33,7 @@ QFont TextSchrift() { return stil::Schrift(13); }
 
 }  // namespace
 
-QSize frmMB::Groesse(const QString& text, int* textBreite) {
+QSize frmMB::Groesse(const QString& text, const QString& titel, int* textBreite) {
     const QFontMetrics fm(TextSchrift());
     int breite = kBreite - 2 * kRand;
     // Each line of the caller stays on one line where the box can grow that far.
@@ -42,13 +43,12 @@ QSize frmMB::Groesse(const QString& text, int* textBreite) {
     breite = qMax(breite, noetig.width());
     if (textBreite) *textBreite = breite;
     const int knopfY = qMax(kKnopfY, kTextY + noetig.height() + 18);
-    return {breite + 2 * kRand, knopfY + kKnopfH + kUnterRand};
+    // The title bar shows the whole title: the box grows for a long one.
+    return {qMax(breite + 2 * kRand, TitelBreite(titel)), knopfY + kKnopfH + kUnterRand};
 }
 
 frmMB::frmMB(const QString& text, const QString& titel, bool frage, const QString& okCaption, QWidget* besitzer)
-    : QDialog(besitzer ? besitzer : QApplication::activeWindow(),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                  Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(besitzer ? besitzer : QApplication::activeWindow(), DialogFlags()),
       box_(frage, okCaption.toStdString()) {
     setObjectName(QStringLiteral("frmMB"));
     setWindowTitle(titel);
@@ -58,7 +58,7 @@ frmMB::frmMB(const QString& text, const QString& titel, bool frage, const QStrin
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     int textBreite = 0;
-    const QSize groesse = Groesse(t, &textBreite);
+    const QSize groesse = Groesse(t, titel, &textBreite);
     setFixedSize(groesse);
 
     text_ = new QLabel(t, this);
@@ -66,7 +66,7 @@ frmMB::frmMB(const QString& text, const QString& titel, bool frage, const QStrin
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    text_->setGeometry(kRand, kTextY, textBreite, groesse.height() - kTextY - kKnopfH - kUnterRand - 10);
+    text_->setGeometry((groesse.width() - textBreite) / 2, kTextY, textBreite, groesse.height() - kTextY - kKnopfH - kUnterRand - 10);
 
     const int knopfY = groesse.height() - kKnopfH - kUnterRand;
     const int mitte = groesse.width() / 2;
@@ -114,17 +114,7 @@ int frmMB::zeigen() {
 
 void frmMB::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // Centred on the owner, or on the screen without one.
-    QRect bezug;
-    if (QWidget* p = parentWidget(); p && p->isVisible())
-        bezug = p->frameGeometry();
-    else if (QScreen* sc = screen())
-        bezug = sc->availableGeometry();
-    if (bezug.isValid()) {
-        QRect g = frameGeometry();
-        g.moveCenter(bezug.center());
-        move(g.topLeft());
-    }
+    if (!e->spontaneous()) UeberBesitzerZentrieren(*this);
 }
 
 void frmMB::paintEvent(QPaintEvent*) {

@@ -23,9 +23,10 @@ public:
     int zeigen();
     int ergebnis() const { return box_.ergebnis(); }
 
-    // The box's text width and size for a text, grown from the designed
-    // 263 × 155 pixels so that long texts are never clipped.
-    static QSize Groesse(const QString& text, int* textBreite = nullptr);
+    // The box's text width and size for a text and title, grown from the
+    // designed 263 × 155 pixels so that neither a long text nor a long title
+    // is ever clipped.
+    static QSize Groesse(const QString& text, const QString& titel = QString(), int* textBreite = nullptr);
 
 public slots:
     void reject() override;

@@ -1,5 +1,6 @@
 #include "ui/frmValdor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QGuiApplication>
@@ -7,18 +8,22 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
+#include "actions/Markt.h"
 #include "core/Zahlen.h"
 #include "model/Spiel.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 #include "ui/BildFeld.h"
 #include "ui/Fensterlage.h"
+#include "ui/QtSpielerdialog.h"
 #include "ui/Seite.h"
 #include "ui/Stil.h"
 #include "ui/WeiterKnopf.h"
@@ -80,6 +85,19 @@ frmValdor::frmValdor(Spiel& s, QWidget* parent) : QWidget(parent), s_(s) {
     setFixedSize(Breite, Hoehe);
     setFocusPolicy(Qt::StrongFocus);
     bauen();
+    // Presses anywhere in the window are seen here first, whichever widget
+    // takes them (see eventFilter).
+    qApp->installEventFilter(this);
+}
+
+void frmValdor::anbinden(QtSpielerdialog& port) {
+    port.setBesitzer(this);
+    port.vorJedemFenster = [fenster = QPointer<frmValdor>(this)] {
+        if (!fenster) return;
+        fenster->aktualisieren();
+        // Painted now, not after the window has opened over the old picture.
+        if (fenster->isVisible()) fenster->repaint();
+    };
 }
 
 frmValdor::~frmValdor() = default;
@@ -228,6 +246,9 @@ void frmValdor::oeffnen() {
         const int y = QString::fromStdString(s_.cfg->ReadSetting("Oben", "")).toInt(&okY);
         if (okX && okY) ort = QPoint(x / stil::TwipsProPixel, y / stil::TwipsProPixel);
     }
+    // A position stored on a larger screen must not put the window off this one.
+    ort.setX(std::clamp(ort.x(), g.left(), std::max(g.left(), g.right() + 1 - Breite)));
+    ort.setY(std::clamp(ort.y(), g.top(), std::max(g.top(), g.bottom() + 1 - Hoehe)));
     move(ort);
     aktualisieren();
     show();
@@ -266,6 +287,22 @@ void frmValdor::timerTick(const std::string& name) {
     }
     regelnAusfuehren([this, &it] { it->second.tick(s_); });
     ++s_.screen.version;
+    aktualisieren();
+    if (anzeigeAbkuerzen_) anzeigeAbkuerzen();
+}
+
+void frmValdor::anzeigeAbkuerzen() {
+    if (!AnzeigeLaeuft(s_)) {
+        anzeigeAbkuerzen_ = false;
+        return;
+    }
+    // In the middle of a tick (its pause) the reveal ends once the tick is done.
+    if (beschaeftigt_) {
+        anzeigeAbkuerzen_ = true;
+        return;
+    }
+    anzeigeAbkuerzen_ = false;
+    regelnAusfuehren([this] { AnzeigeBeenden(s_); });
     aktualisieren();
 }
 
@@ -433,6 +470,14 @@ void frmValdor::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool frmValdor::eventFilter(QObject* o, QEvent* e) {
+    // A mouse press in the page area or a key press finishes the page-1
+    // reveal; the press itself then goes on to its widget as usual.
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        const bool seite = w == seitenFlaeche_ || seitenFlaeche_->isAncestorOf(w);
+        if (w->window() == this && (seite || e->type() == QEvent::KeyPress) && AnzeigeLaeuft(s_))
+            anzeigeAbkuerzen();
+    }
     if (o != moveForm_) return QWidget::eventFilter(o, e);
     switch (e->type()) {
         case QEvent::MouseButtonPress: {

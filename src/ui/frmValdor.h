@@ -24,6 +24,7 @@ class WeiterKnopf;
 class BildFeld;
 class Fensterknopf;
 class Muenze;
+class QtSpielerdialog;
 
 class frmValdor : public QWidget {
     Q_OBJECT
@@ -37,6 +38,10 @@ public:
     // Places the window (centred, or at the stored position), shows it and
     // starts the first turn.
     void oeffnen();
+
+    // Makes this window the owner of every box and dialog the port opens,
+    // and has the port bring this window up to date before each one opens.
+    void anbinden(QtSpielerdialog& port);
 
     // A press of a named control, run through the rules, then a refresh.
     void klick(const std::string& name);
@@ -72,6 +77,8 @@ private:
     void seitenUmschalten();
     void timerAbgleichen();
     void timerTick(const std::string& name);
+    // A press during the page-1 reveal finishes it at once.
+    void anzeigeAbkuerzen();
     // Runs a piece of the rules; an error becomes a message, never a crash.
     void regelnAusfuehren(const std::function<void()>& f);
     void zurueckZiehen();
@@ -96,6 +103,8 @@ private:
     Muenze* muenze_ = nullptr;
 
     bool beschaeftigt_ = false;
+    // A press came while the rules were busy; the reveal ends after them.
+    bool anzeigeAbkuerzen_ = false;
     bool leertaste_ = false;
     bool spielVorbei_ = false;
     bool beendet_ = false;

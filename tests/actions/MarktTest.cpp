@@ -2,6 +2,7 @@
 // of the figures, the indicators, and what leaving the page does.
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include "actions/Markt.h"
 #include "actions/Seiten.h"
@@ -17,7 +18,9 @@ protected:
     test::TestSpiel t;
     Spiel& s = t.s;
 
-    void SetUp() override {
+    void SetUp() override { Anlegen(s); }
+    // The player of these tests, on the first turn of a game.
+    static void Anlegen(Spiel& s) {
         s.screen.fenster = "frmValdor";
         s.g.Erleichterung = 2;
         s.z.Jahr = 1399;
@@ -102,6 +105,58 @@ TEST_F(Markt, RevealShowsOneFigurePerTickThenReleasesWeiter) {
     timer.tick(s);
     EXPECT_FALSE(timer.an);
     EXPECT_TRUE(s.screen["cmdWeiter"].aktiv);
+    EXPECT_EQ(s.markt.Anzeigeschritt, 0);
+}
+
+// A player's press finishes the reveal at once, from any step it has reached:
+// the figures are those the full reveal shows, without its pauses.
+TEST_F(Markt, RevealFinishedAtOnceShowsTheSameFigures) {
+    struct PausenZaehler : test::FakeDialog {
+        int pausen = 0;
+        void Pause(int) override { ++pausen; }
+    };
+    const std::vector<double> ziehungen = {0.4, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
+    const char* const figuren[] = {"lblWetter1", "lblZinsen1", "lblErnte1", "lblFaul1"};
+
+    draws(ziehungen);
+    SeiteEinsRechnen(s);
+    aufdecken();
+    std::map<std::string, std::string> voll;
+    for (const char* f : figuren) voll[f] = text(f);
+    const std::string wetterBild = s.screen["imgWetter1"].bild;
+
+    for (int vorher = 0; vorher <= 4; ++vorher) {
+        SCOPED_TRACE("Schritte vor dem Druck: " + std::to_string(vorher));
+        test::TestSpiel frisch;
+        Spiel& f = frisch.s;
+        Anlegen(f);
+        frisch.zufall.script(ziehungen);
+        frisch.zufall.clearSeed();
+        PausenZaehler port;
+        f.ui = &port;
+        SeiteEinsRechnen(f);
+        for (int k = 0; k < vorher; ++k) f.screen.timer["timAnzeige1"].tick(f);
+        const int pausenVorher = port.pausen;
+
+        AnzeigeBeenden(f);
+        EXPECT_EQ(port.pausen, pausenVorher);
+        EXPECT_FALSE(AnzeigeLaeuft(f));
+        EXPECT_TRUE(f.screen["cmdWeiter"].aktiv);
+        EXPECT_EQ(f.markt.Anzeigeschritt, 0);
+        for (const char* n : figuren) EXPECT_EQ(f.screen[n].text, voll[n]) << n;
+        EXPECT_EQ(f.screen["imgWetter1"].bild, wetterBild);
+    }
+}
+
+TEST_F(Markt, FinishingTheRevealWhenNoneRunsChangesNothing) {
+    draws({0.4, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+    SeiteEinsRechnen(s);
+    aufdecken();
+    s.screen["cmdWeiter"].aktiv = false;  // held back by something else
+    const std::string faul = text("lblFaul1");
+    AnzeigeBeenden(s);
+    EXPECT_FALSE(s.screen["cmdWeiter"].aktiv);
+    EXPECT_EQ(text("lblFaul1"), faul);
     EXPECT_EQ(s.markt.Anzeigeschritt, 0);
 }
 

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -5,11 +6,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "actions/Markt.h"
 #include "actions/Seiten.h"
 #include "support/FakeDialog.h"
 #include "turn/Zugablauf.h"
 #include "ui/BildFeld.h"
 #include "ui/Fensterlage.h"
+#include "ui/QtSpielerdialog.h"
+#include "ui/frmMB.h"
 #include "ui/Seite.h"
 #include "ui/UiHilfen.h"
 #include "ui/WeiterKnopf.h"
@@ -165,6 +169,16 @@ TEST_F(Hauptschirm, SchliessenFragtUndSpeichertDieLageInTwips) {
     EXPECT_EQ(t.cfg.werte["Oben"], std::to_string(fenster->pos().y() * 15));
 }
 
+TEST_F(Hauptschirm, EineGespeicherteLageAusserhalbDesSchirmsWirdHereingeholt) {
+    // Stored on a larger screen: far right and below this one.
+    t.cfg.werte["Position"] = "on";
+    t.cfg.werte["Link"] = std::to_string(5000 * 15);
+    t.cfg.werte["Oben"] = std::to_string(4000 * 15);
+    starten(1);
+    const QRect schirm = fenster->screen()->availableGeometry();
+    EXPECT_TRUE(schirm.contains(fenster->geometry())) << fenster->geometry().x() << "," << fenster->geometry().y();
+}
+
 TEST_F(Hauptschirm, LangeKopfzeileUeberdecktWederWappenNochJahr) {
     starten(1);
     t.s.w.Nam = "Maximiliane-Theresia Wilhelmine";
@@ -199,6 +213,115 @@ TEST_F(Hauptschirm, NachDemZiehenLiegtDasFensterWiederAufDemSchirm) {
     EXPECT_EQ(lage.top(), 0);
     EXPECT_LE(lage.right(), schirm.width());
     EXPECT_GE(lage.left(), 0);
+}
+
+// The first ruler's credit reminder opens at the hand-over to the next round,
+// in the middle of the click on the second ruler's last page: by then the
+// main screen must show the first ruler and the market page the rules opened.
+TEST_F(Hauptschirm, EineBoxMittenImKlickZeigtDenNeuenStandDahinter) {
+    starten(2);
+    weiterKlicken();  // Karl leaves the market; a credit now does not come due this year
+    t.s.w.Kre = Currency(500);
+    t.s.w.Schulden_Zeit = 3;
+    for (int k = 0; k < 7; ++k) weiterKlicken();  // on to Agnes's turn
+    ASSERT_EQ(text("lblName"), "Frau Agnes von Franken");
+    for (int k = 0; k < 7; ++k) weiterKlicken();
+    ASSERT_EQ(fenster->sichtbareSeite()->nummer(), 8);
+
+    // From here on the boxes are real windows; each is looked at and closed.
+    QtSpielerdialog port;
+    t.s.ui = &port;
+    fenster->anbinden(port);
+    struct Gesehen {
+        QString titel, name, jahr;
+        int seite;
+    };
+    std::vector<Gesehen> boxen;
+    port.boxGezeigt = [&](frmMB& box) {
+        Seite* seite = fenster->sichtbareSeite();
+        boxen.push_back({box.windowTitle(), text("lblName"), text("lblJahr"), seite ? seite->nummer() : 0});
+        box.reject();
+    };
+    weiterKlicken();
+    t.s.ui = &t.ui;
+
+    const auto mahnung = std::find_if(boxen.begin(), boxen.end(), [](const Gesehen& g) { return g.titel.contains("Karl"); });
+    ASSERT_NE(mahnung, boxen.end()) << "no credit reminder for Karl";
+    EXPECT_EQ(mahnung->name.toStdString(), "Herr Karl von Bayern");
+    EXPECT_EQ(mahnung->jahr.toStdString(), "1500");
+    EXPECT_EQ(mahnung->seite, 1);
+}
+
+// A press finishes the market page's reveal at once; WEITER is free then.
+TEST_F(Hauptschirm, EinDruckBeendetDasAufdeckenDerMarktseite) {
+    enum class Druck { AufDieSeite, AufEinenKnopfDerSeite, Taste, AufDasBanner };
+    struct Fall {
+        const char* was;
+        Druck druck;
+        bool beendet;
+    };
+    const Fall faelle[] = {
+        {"Klick auf die Seite", Druck::AufDieSeite, true},
+        {"Klick auf einen Knopf der Seite", Druck::AufEinenKnopfDerSeite, true},
+        {"Taste", Druck::Taste, true},
+        {"Klick auf das Banner", Druck::AufDasBanner, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        fenster.reset();
+        t.s.screen = Bildschirm();
+        starten(1);
+        // The window has not run a single tick of the reveal yet.
+        ASSERT_TRUE(AnzeigeLaeuft(t.s));
+        ASSERT_FALSE(weiter()->isEnabled());
+        switch (f.druck) {
+            case Druck::AufDieSeite:
+                QTest::mousePress(fenster->sichtbareSeite(), Qt::LeftButton, {}, QPoint(300, 180));
+                break;
+            case Druck::AufEinenKnopfDerSeite:
+                QTest::mousePress(fenster->control("cmdKkauf1"), Qt::LeftButton);
+                break;
+            case Druck::Taste:
+                QTest::keyPress(fenster.get(), Qt::Key_Shift);
+                break;
+            case Druck::AufDasBanner:
+                QTest::mousePress(fenster->control("MoveForm"), Qt::LeftButton, {}, QPoint(400, 50));
+                QTest::mouseRelease(fenster->control("MoveForm"), Qt::LeftButton, {}, QPoint(400, 50));
+                break;
+        }
+        EXPECT_EQ(weiter()->isEnabled(), f.beendet);
+        EXPECT_EQ(AnzeigeLaeuft(t.s), !f.beendet);
+        EXPECT_EQ(!text("lblFaul1").isEmpty(), f.beendet);
+        if (f.beendet) {
+            EXPECT_EQ(text("lblFaul1").toStdString(), t.s.screen["lblFaul1"].text);
+        }
+    }
+}
+
+// The reveal pauses between its figures; a press during such a pause is
+// not lost but ends the reveal as soon as the pause is over.
+TEST_F(Hauptschirm, EinDruckInDerPauseDesAufdeckensGehtNichtVerloren) {
+    QtSpielerdialog port;  // pauses for real
+    port.boxGezeigt = [](frmMB& box) { box.reject(); };
+    t.s.ui = &port;
+    starten(1);
+    fenster->anbinden(port);
+    // Timers run inside the pause: one of them presses while the first figure waits.
+    QElapsedTimer uhr;
+    QTimer pruefer;
+    QObject::connect(&pruefer, &QTimer::timeout, [&] {
+        if (!fenster->beschaeftigt() || t.s.markt.Anzeigeschritt != 1) return;
+        pruefer.stop();
+        uhr.start();
+        QTest::mousePress(fenster->sichtbareSeite(), Qt::LeftButton, {}, QPoint(300, 180));
+    });
+    pruefer.start(5);
+    ASSERT_TRUE(WarteBis([&] { return weiter()->isEnabled(); }));
+    ASSERT_TRUE(uhr.isValid()) << "the press came too late";
+    // The rest of the reveal would take three more pauses of 0.6 s.
+    EXPECT_LT(uhr.elapsed(), 1200);
+    EXPECT_FALSE(text("lblFaul1").isEmpty());
+    t.s.ui = &t.ui;
 }
 
 struct LageFall {
