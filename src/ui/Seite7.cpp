@@ -30,9 +30,12 @@ public:
         const bool unruhig = spiel().w.Stim <= 2;
         auto st = ctl.find("lblStimmung7");
         const bool stimmung = st != ctl.end() && !st->second.text.empty() && st->second.sichtbar;
-        if (unruhig != unruhig_ || stimmung != stimmung_) {
+        const QWidget* l = control("lblStimmung7");
+        const QColor grund = l && l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor();
+        if (unruhig != unruhig_ || stimmung != stimmung_ || grund != grund_) {
             unruhig_ = unruhig;
             stimmung_ = stimmung;
+            grund_ = grund;
             stimmungBild_->setVisible(stimmung);
             update();
         }
@@ -56,9 +59,8 @@ protected:
         if (stimmung_) {
             // Where the rules give the mood label a ground, the band takes it
             // whole, so label and band read as one.
-            const QWidget* l = control("lblStimmung7");
-            if (l && l->autoFillBackground())
-                tafel(stimmungBand_, l->palette().color(QPalette::Window), 255);
+            if (grund_.isValid())
+                tafel(stimmungBand_, grund_, 255);
             else
                 tafel(stimmungBand_, unruhig_ ? QColor(0xf6, 0xc0, 0x86) : QColor(0xfb, 0xf1, 0xb4));
         }
@@ -133,6 +135,7 @@ private:
     BildFeld* stimmungBild_ = nullptr;
     bool unruhig_ = false;
     bool stimmung_ = false;
+    QColor grund_;
 };
 
 }  // namespace
