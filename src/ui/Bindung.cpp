@@ -80,7 +80,10 @@ void Bindung::aktualisieren(const Bildschirm& b) const {
                 w->setPalette(pal);
             }
         }
-        const QString tip = AnzeigeText(c.tooltip);
+        // Help texts written for the help label start on its second line; a
+        // tool tip starts at once.
+        QString tip = AnzeigeText(c.tooltip);
+        while (tip.startsWith(QLatin1Char('\n'))) tip.remove(0, 1);
         if (w->toolTip() != tip) w->setToolTip(tip);
         // Hidden widgets of a hidden page must stay hidden by their own flag,
         // so visibility is set relative to the parent.

@@ -172,5 +172,12 @@ TEST_F(InnenSeite, TheHelpLabelShowsTheDonationInTheWindowsCorner) {
     EXPECT_LE(l->geometry().bottom(), fenster.height());
 }
 
+TEST_F(InnenSeite, HilfetexteStehenImTooltipOhneLeerzeileDavor) {
+    oeffnen();
+    const std::string regel = s.screen["lblSeu5"].tooltip;
+    ASSERT_EQ(regel.rfind("\r\n", 0), 0u) << "the rules' text starts on the help label's second line";
+    EXPECT_EQ(label("lblSeu5")->toolTip(), QString::fromStdString(regel.substr(2)).replace("\r\n", "\n"));
+}
+
 }  // namespace
 }  // namespace valdor
