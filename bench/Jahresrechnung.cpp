@@ -2,6 +2,7 @@
 // report, as a turn computes them; one player's whole turn and a whole year
 // of four players, paged through with WEITER and no other clicks.
 
+#include "core/Bildschirm.h"
 #include <benchmark/benchmark.h>
 
 #include "actions/Jahresbericht.h"
@@ -21,6 +22,7 @@ public:
     void Zahleneingabe(valdor::Zahleneingabe&) override {}
     void Pause(int) override {}
     void SpieleSound(const std::string&, int) override {}
+    std::string Fenster(Bildschirm& f) override { return f.knoepfe.empty() ? std::string() : f.knoepfe.front(); }
 };
 
 struct Aufbau {

@@ -8,6 +8,7 @@
 namespace valdor {
 
 class Zahleneingabe;
+struct Bildschirm;
 
 // Return values of ShowMessageBox.
 constexpr int MB_JA = 6;
@@ -33,6 +34,13 @@ public:
 
     // Plays a sound effect by file name (mode 1 start, 0 stop).
     virtual void SpieleSound(const std::string& name, int mode) = 0;
+
+    // A window the rules open in their flow (a promotion, the debt tower, an
+    // end screen …): shown modally with the texts and pictures of its control
+    // table until the player closes it. Returns the name of the button that
+    // closed it — one of f.knoepfe, the first when the window was closed
+    // another way. The window's rules may run on its clicks meanwhile.
+    virtual std::string Fenster(Bildschirm& f) = 0;
 };
 
 // The per-user settings store, section "Options". Every read goes to the store

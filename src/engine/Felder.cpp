@@ -86,7 +86,7 @@ QJsonObject Zustand(Spiel& s) {
     QJsonArray spieler;
     for (Person& p : s.Spieler) spieler.append(AlsObjekt(p));
     o.insert("Spieler", spieler);
-    o.insert("screen", SchirmAlsJson(s.screen));
+    o.insert("screen", SchirmAlsJson(s.aktuellerSchirm()));
     return o;
 }
 

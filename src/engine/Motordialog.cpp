@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "actions/Zahleneingabe.h"
+#include "core/Bildschirm.h"
 #include "core/Nachrichtenbox.h"
 #include "core/Zahlen.h"
 
@@ -28,7 +29,10 @@ int Motordialog::ShowMessageBox(const std::string& text, const std::string& titl
     Nachrichtenbox nb(frage, okCaption);
     if (frage) {
         if (p_.antworten.empty()) throw SzenarioFehler("no answer left for question \"" + title + "\"");
-        const bool ja = p_.antworten.front();
+        if (!p_.antworten.front().isBool())
+            throw SzenarioFehler("the answer to the question \"" + title + "\" must be true or false, got \"" +
+                                 p_.antworten.front().toString().toStdString() + "\"");
+        const bool ja = p_.antworten.front().toBool();
         p_.antworten.pop_front();
         ja ? nb.klickJa() : nb.klickNein();
         box.insert("answer", ja);
@@ -69,6 +73,34 @@ void Motordialog::Zahleneingabe(valdor::Zahleneingabe& d) {
         e.insert("Zahl", d.Zahl);
     }
     d.Entladen();
+}
+
+std::string Motordialog::Fenster(Bildschirm& f) {
+    QJsonObject texte, bilder;
+    for (const auto& [name, c] : f.ctl) {
+        if (!c.sichtbar) continue;
+        if (!c.text.empty()) texte.insert(q(name), q(c.text));
+        if (!c.bild.empty()) bilder.insert(q(name), q(c.bild));
+    }
+    QJsonObject eintrag{{"dialog", q(f.fenster)}, {"texts", texte}, {"pictures", bilder}};
+    std::string antwort = f.knoepfe.empty() ? std::string() : f.knoepfe.front();
+    if (f.knoepfe.size() >= 2) {
+        // A choice: true / false pick the first / second button, a text names one.
+        if (p_.antworten.empty()) throw SzenarioFehler("no answer left for the window \"" + f.fenster + "\"");
+        const QJsonValue a = p_.antworten.front();
+        p_.antworten.pop_front();
+        if (a.isBool()) {
+            antwort = f.knoepfe[a.toBool() ? 0 : 1];
+        } else {
+            antwort = a.toString().toStdString();
+            bool bekannt = false;
+            for (const auto& k : f.knoepfe) bekannt = bekannt || k == antwort;
+            if (!bekannt) throw SzenarioFehler("the window \"" + f.fenster + "\" has no button \"" + antwort + "\"");
+        }
+    }
+    eintrag.insert("closed_by", q(antwort));
+    p_.schreibe(eintrag);
+    return antwort;
 }
 
 void Motordialog::SpieleSound(const std::string& name, int mode) {

@@ -34,7 +34,9 @@ public:
 struct Protokoll {
     int schritt = -1;  // index of the running step, -1 for the setup
     std::vector<QJsonObject> eintraege;
-    std::deque<bool> antworten;
+    // true / false for yes-no questions and two-button windows, or the name
+    // of the button that closes a window.
+    std::deque<QJsonValue> antworten;
     // The last message box shown (a refused start names it).
     std::string letzterTitel, letzterText;
 
@@ -55,6 +57,7 @@ public:
     void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
     void Pause(int) override {}
     void SpieleSound(const std::string& name, int mode) override;
+    std::string Fenster(Bildschirm& f) override;
 
 private:
     Protokoll& p_;

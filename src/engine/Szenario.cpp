@@ -164,8 +164,9 @@ void Lauf::dienste() {
     }
 
     for (const QJsonValue a : liste(sz_, "answers", "")) {
-        if (!a.isBool()) throw SzenarioFehler("\"answers\" must hold true or false, got " + JsonTyp(a));
-        p_.antworten.push_back(a.toBool());
+        if (!a.isBool() && !a.isString())
+            throw SzenarioFehler("\"answers\" must hold true, false or a button's name, got " + JsonTyp(a));
+        p_.antworten.push_back(a);
     }
 
     const QJsonValue cfg = sz_.value("settings");

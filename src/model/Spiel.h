@@ -7,11 +7,12 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Spielerdialog.h"
 #include "core/Zahlen.h"
 #include "core/Zufall.h"
-#include "model/Bildschirm.h"
+#include "core/Bildschirm.h"
 #include "model/Jahreswerte.h"
 #include "model/Person.h"
 
@@ -231,6 +232,20 @@ struct Spiel {
     int Box(const std::string& text, const std::string& title, bool frage = false,
             const std::string& okCaption = "&OK");
     void Pause(int zehntel) { ui->Pause(zehntel); }
+
+    // Windows over the main screen, the top one last. A window the rules open
+    // in their flow (FensterZeigen) is shown through the port and closed again
+    // before the call returns, with the name of the button that closed it. A
+    // window the player opens by a click (FensterOeffnen, e.g. the rank
+    // overview) stays open until its own rules close it; meanwhile it is the
+    // current screen, whose controls are clicked by name.
+    std::vector<Bildschirm> fenster;
+    std::string FensterZeigen(Bildschirm f);
+    Bildschirm& FensterOeffnen(Bildschirm f);
+    void FensterSchliessen(const std::string& name);
+    // The top window, or the main screen when none is open.
+    Bildschirm& aktuellerSchirm() { return fenster.empty() ? screen : fenster.back(); }
+    const Bildschirm& aktuellerSchirm() const { return fenster.empty() ? screen : fenster.back(); }
 
     // Checked access to a record: a slot outside 0..3 is a caller's error.
     Person& rec(int k);

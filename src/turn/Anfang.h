@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Bildschirm.h"
+#include "core/Bildschirm.h"
 #include "turn/Zugablauf.h"
 
 namespace valdor {

@@ -8,17 +8,27 @@ namespace valdor {
 
 void Steuerung::registriere(const std::string& name, const std::string& fenster, int seite,
                             std::function<void(Spiel&)> aktion) {
-    ziele_[name] = Ziel{fenster, seite, std::move(aktion)};
+    ziele_[name][fenster] = Ziel{seite, std::move(aktion)};
+}
+
+bool Steuerung::kennt(const std::string& name) const { return ziele_.count(name) != 0; }
+
+const Steuerung::Ziel* Steuerung::ziel(const Spiel& s, const std::string& name) const {
+    auto it = ziele_.find(name);
+    if (it == ziele_.end()) return nullptr;
+    auto f = it->second.find(s.aktuellerSchirm().fenster);
+    return f == it->second.end() ? nullptr : &f->second;
 }
 
 Steuerung::Ergebnis Steuerung::pruefe(const Spiel& s, const std::string& name) const {
-    auto it = ziele_.find(name);
-    if (it == ziele_.end()) return Ergebnis::Unbekannt;
-    const Ziel& z = it->second;
-    if (z.fenster != s.screen.fenster) return Ergebnis::FalschesFenster;
-    if (z.seite != JEDE_SEITE && z.seite != s.screen.seite) return Ergebnis::NichtAufSeite;
-    auto c = s.screen.ctl.find(name);
-    if (c != s.screen.ctl.end()) {
+    if (!kennt(name)) return Ergebnis::Unbekannt;
+    const Ziel* zp = ziel(s, name);
+    if (!zp) return Ergebnis::FalschesFenster;
+    const Ziel& z = *zp;
+    const Bildschirm& b = s.aktuellerSchirm();
+    if (z.seite != JEDE_SEITE && z.seite != b.seite) return Ergebnis::NichtAufSeite;
+    auto c = b.ctl.find(name);
+    if (c != b.ctl.end()) {
         if (!c->second.sichtbar) return Ergebnis::Verborgen;
         if (!c->second.aktiv) return Ergebnis::Inaktiv;
     }
@@ -28,7 +38,7 @@ Steuerung::Ergebnis Steuerung::pruefe(const Spiel& s, const std::string& name) c
 Steuerung::Ergebnis Steuerung::klick(Spiel& s, const std::string& name) const {
     const Ergebnis e = pruefe(s, name);
     if (e != Ergebnis::Ok) return e;
-    ziele_.at(name).aktion(s);
+    ziel(s, name)->aktion(s);
     ++s.screen.version;
     return Ergebnis::Ok;
 }

@@ -20,10 +20,12 @@ public:
 
     void registriere(const std::string& name, const std::string& fenster, int seite,
                      std::function<void(Spiel&)> aktion);
-    bool kennt(const std::string& name) const { return ziele_.count(name) != 0; }
+    // A control of that name exists on some window.
+    bool kennt(const std::string& name) const;
 
-    // Checks that the control is on the current screen, visible and enabled,
-    // then runs its action.
+    // Checks that the control is on the current screen (the top window, or
+    // the main screen and its current page), visible and enabled, then runs
+    // its action. Windows may use the same control names.
     Ergebnis klick(Spiel& s, const std::string& name) const;
     Ergebnis pruefe(const Spiel& s, const std::string& name) const;
 
@@ -31,11 +33,12 @@ public:
 
 private:
     struct Ziel {
-        std::string fenster;
         int seite;
         std::function<void(Spiel&)> aktion;
     };
-    std::map<std::string, Ziel> ziele_;
+    const Ziel* ziel(const Spiel& s, const std::string& name) const;
+    // By control name, then by window.
+    std::map<std::string, std::map<std::string, Ziel>> ziele_;
 };
 
 // All controls of the main screen and its pages.

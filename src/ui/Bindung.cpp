@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "model/Bildschirm.h"
+#include "core/Bildschirm.h"
 #include "ui/BildFeld.h"
 #include "ui/Stil.h"
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "actions/Zahleneingabe.h"
+#include "ui/FensterAnsicht.h"
 #include "ui/frmEingabe.h"
 #include "ui/frmMB.h"
 
@@ -24,6 +25,14 @@ int QtSpielerdialog::ShowMessageBox(const std::string& text, const std::string& 
 void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
     fensterOeffnet();
     frmEingabeZeigen(besitzer_, dialog, *this);
+}
+
+std::string QtSpielerdialog::Fenster(Bildschirm& f) {
+    fensterOeffnet();
+    if (offen_) *offen_ = true;
+    const std::string antwort = FensterModalZeigen(f, besitzer_);
+    if (offen_) *offen_ = false;
+    return antwort;
 }
 
 void QtSpielerdialog::fensterOeffnet() {

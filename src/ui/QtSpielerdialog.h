@@ -23,6 +23,7 @@ public:
     void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
     void Pause(int zehntel) override;
     void SpieleSound(const std::string& name, int mode) override;
+    std::string Fenster(Bildschirm& f) override;
 
     // The window the boxes are centred on (the main screen once it is open).
     void setBesitzer(QWidget* w) { besitzer_ = w; }

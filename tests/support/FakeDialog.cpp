@@ -21,6 +21,16 @@ void FakeDialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
     f(dialog);
 }
 
+std::string FakeDialog::Fenster(Bildschirm& f) {
+    fenster.push_back(f);
+    if (!fensterAntworten.empty()) {
+        std::string a = std::move(fensterAntworten.front());
+        fensterAntworten.pop_front();
+        return a;
+    }
+    return f.knoepfe.empty() ? std::string() : f.knoepfe.front();
+}
+
 std::vector<std::string> FakeDialog::titel() const {
     std::vector<std::string> t;
     for (const auto& m : meldungen) t.push_back(m.title);

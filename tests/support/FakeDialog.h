@@ -26,12 +26,20 @@ public:
     void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
     void Pause(int) override {}
     void SpieleSound(const std::string& name, int mode) override { sounds.push_back(name + ":" + std::to_string(mode)); }
+    // Records the window as it was shown and answers from fensterAntworten,
+    // else with its close button.
+    std::string Fenster(Bildschirm& f) override;
 
     std::deque<bool> antworten;          // answers to yes/no questions, in order
     std::vector<Meldung> meldungen;      // every box shown
     std::vector<std::string> sounds;
     // Number entries: a function typing into the dialog; default cancels.
     std::deque<std::function<void(valdor::Zahleneingabe&)>> eingaben;
+
+    // Every window shown, as it was when it opened.
+    std::vector<Bildschirm> fenster;
+    // Buttons to close the next windows with, in order.
+    std::deque<std::string> fensterAntworten;
 
     std::vector<std::string> titel() const;
 };

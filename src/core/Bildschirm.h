@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace valdor {
 
@@ -35,8 +36,13 @@ struct ModellTimer {
 constexpr int SEITE_KEINE = 0;
 constexpr int SEITE_FLOTTE = 65;
 
+// The main screen, or a window the rules open over it: its name, its
+// controls by name and its timers.
 struct Bildschirm {
     std::string fenster = "frmValdor";
+    // The buttons that close a window, its close button first; with two or
+    // more the player's choice among them is the window's answer.
+    std::vector<std::string> knoepfe;
     int seite = SEITE_KEINE;  // page currently shown
     std::map<std::string, Steuerelement> ctl;
     std::map<std::string, ModellTimer> timer;
