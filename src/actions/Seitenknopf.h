@@ -13,6 +13,8 @@ struct Seitenknopf {
     std::string name;
     int seite;  // the page it belongs to (1..8, SEITE_FLOTTE)
     void (*aktion)(Spiel&);
+    // The window it sits on: the main screen, or a window opened over it.
+    std::string fenster = "frmValdor";
 };
 
 using Seitenknoepfe = std::vector<Seitenknopf>;

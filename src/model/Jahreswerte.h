@@ -88,6 +88,24 @@ struct Ausgabenwerte {
     }
 };
 
+// Page 6, the army: prices and support costs of the turn.
+struct Armeewerte {
+    template <typename V>
+    void felder(V&&) {}
+};
+
+// Titles and promotion.
+struct Titelwerte {
+    template <typename V>
+    void felder(V&&) {}
+};
+
+// Debts, death and the end of the game.
+struct Endewerte {
+    template <typename V>
+    void felder(V&&) {}
+};
+
 // Page 4, bonds: this year's price of an own bond and the interest booked
 // when the page opened.
 struct Anleihewerte {

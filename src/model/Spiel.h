@@ -205,6 +205,9 @@ struct Spiel {
     Bauwerte bau;          // page 2
     Ausgabenwerte ausgaben;  // page 3
     Anleihewerte anleihen;   // page 4
+    Armeewerte armee;        // page 6
+    Titelwerte titel;        // titles and promotion
+    Endewerte ende;          // debts, death, the end of the game
     Innenwerte innen;      // page 5
     Einnahmewerte einnahmen;  // page 8
     Bildschirm screen;
@@ -219,6 +222,9 @@ struct Spiel {
         f(bau);
         f(ausgaben);
         f(anleihen);
+        f(armee);
+        f(titel);
+        f(ende);
         f(innen);
         f(einnahmen);
     }

@@ -63,7 +63,7 @@ const Steuerung& Hauptsteuerung() {
         t.registriere("cmdRang8", "frmValdor", 8, [](Spiel& s) { RangKlick(s); });
         t.registriere("cmdAufgeben8", "frmValdor", 8, [](Spiel& s) { AufgebenKlick(s); });
         t.registriere("Image1", "frmValdor", Steuerung::JEDE_SEITE, [](Spiel& s) { GeldCheat(s); });
-        for (const Seitenknopf& k : SeitenKnoepfe()) t.registriere(k.name, "frmValdor", k.seite, k.aktion);
+        for (const Seitenknopf& k : SeitenKnoepfe()) t.registriere(k.name, k.fenster, k.seite, k.aktion);
         return t;
     }();
     return st;

@@ -198,6 +198,10 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.bau = Bauwerte{};
     s.ausgaben = Ausgabenwerte{};
     s.anleihen = Anleihewerte{};
+    s.armee = Armeewerte{};
+    s.titel = Titelwerte{};
+    s.ende = Endewerte{};
+    s.fenster.clear();
     s.innen = Innenwerte{};
     s.einnahmen = Einnahmewerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
