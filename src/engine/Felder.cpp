@@ -1,6 +1,7 @@
 #include "engine/Felder.h"
 
 #include <cctype>
+#include <map>
 
 namespace valdor::engine {
 
@@ -15,6 +16,33 @@ std::string JsonTyp(const QJsonValue& j) {
         case QJsonValue::Undefined: break;
     }
     return "nothing";
+}
+
+const Wertebereich* BereichVon(const std::string& basis) {
+    static const std::map<std::string, Wertebereich> bereiche = {
+        // Slots and counts of players.
+        {"i", {0, 3}},
+        {"Anzahl", {1, 4}},
+        {"OeSlot", {0, 3}},
+        {"Aktive", {0, 4}},
+        // The year counter starts at 1399 and only grows; the history slot,
+        // the harvest and the credit limit are computed from it.
+        {"Jahr", {1399, 32766}},
+        {"Form", {0, 8}},
+        // Table rows and pictures.
+        {"Tit", {1, 10}},
+        {"Wappen", {1, 4}},
+        {"KopfBild", {0, 7}},
+        {"Stim", {0, 10}},
+        {"JT", {1, 5}},
+        {"Castle", {1, 5}},
+        {"Wetter", {0, 5}},
+        {"Anzeigeschritt", {0, 4}},
+        {"Erleichterung", {0, 4}},
+        {"Profi", {0, 1}},
+    };
+    const auto it = bereiche.find(basis);
+    return it == bereiche.end() ? nullptr : &it->second;
 }
 
 bool FeldnameLesen(const std::string& text, Feldname& n) {

@@ -92,16 +92,44 @@ std::string ausJson(const QJsonValue& j, T& v) {
     return {};
 }
 
+// The values a field may hold where the rules pick a slot, a table row or a
+// picture by it (`i` 0..3, `Tit` 1..10, `Wappen` 1..4, ...), by the field's
+// name without indexes; null for a field whose kind alone limits it. A value
+// outside is refused, so a scenario cannot build a state the rules never hold.
+struct Wertebereich {
+    int lo, hi;
+};
+const Wertebereich* BereichVon(const std::string& basis);
+
+// ausJson, and for a field with a range the value must lie in it.
+template <typename T>
+std::string ausJsonImBereich(const QJsonValue& j, T& v, const Wertebereich* b) {
+    if constexpr (std::is_same_v<T, Integer> || std::is_same_v<T, Long>) {
+        if (b) {
+            T neu = v;
+            const std::string fehler = ausJson(j, neu);
+            if (!fehler.empty()) return fehler;
+            if (neu < b->lo || neu > b->hi)
+                return "expected a whole number " + std::to_string(b->lo) + ".." + std::to_string(b->hi) + ", got " +
+                       std::to_string(neu);
+            v = neu;
+            return {};
+        }
+    }
+    return ausJson(j, v);
+}
+
 // Writes into element idx[from..] of a (nested) array field, or into the field
 // itself once the indexes are used up.
 template <typename T>
-std::string setzeIndiziert(T& feld, const std::vector<int>& idx, std::size_t from, const QJsonValue& j) {
-    if (from == idx.size()) return ausJson(j, feld);
+std::string setzeIndiziert(T& feld, const std::vector<int>& idx, std::size_t from, const QJsonValue& j,
+                           const Wertebereich* b) {
+    if (from == idx.size()) return ausJsonImBereich(j, feld, b);
     if constexpr (IstArray<T>::value) {
         const int k = idx[from];
         if (k < 0 || static_cast<std::size_t>(k) >= feld.size())
             return "index " + std::to_string(k) + " is outside 0.." + std::to_string(feld.size() - 1);
-        return setzeIndiziert(feld[static_cast<std::size_t>(k)], idx, from + 1, j);
+        return setzeIndiziert(feld[static_cast<std::size_t>(k)], idx, from + 1, j, b);
     } else {
         return "is not an array";
     }
@@ -150,10 +178,10 @@ struct Setzer {
         if (gefunden) return;
         if (feldname == name.voll) {
             gefunden = true;
-            fehler = ausJson(wert, feld);
+            fehler = ausJsonImBereich(wert, feld, BereichVon(name.basis));
         } else if (!name.idx.empty() && feldname == name.basis) {
             gefunden = true;
-            fehler = setzeIndiziert(feld, name.idx, 0, wert);
+            fehler = setzeIndiziert(feld, name.idx, 0, wert, BereichVon(name.basis));
         }
     }
 };

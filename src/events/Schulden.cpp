@@ -31,9 +31,14 @@ bool Pfaendung(Spiel& s) {
           "Schlechte Aussichten!");
 
     // c counts the rounds without a building taken: land goes in the second
-    // such round, and the loop gives up after the fourth.
+    // such round, and the loop gives up after the fourth. Land that brings
+    // nothing toward the credit (a price too low, or a land so large that a
+    // thousand hectares do not change it) ends the seizure at once: the
+    // rounds would go on for ever.
     int c = 0;
     while (w.Kre != Currency(0) && c <= 3) {
+        const Currency vorher = w.Kre;
+        bool land = false;
         ++c;
         if (w.Gel > Currency(0)) {
             w.Kre -= w.Gel;
@@ -58,15 +63,18 @@ bool Pfaendung(Spiel& s) {
         w.Kre -= Currency(E * 5);
         if (w.Bod > 1500 && c == 2) {
             w.Bod -= 1000;
-            const double erloes = (Round(s.markt.Landpreis / 2.0) - 2) * 100;
-            w.Kre -= Currency(static_cast<long long>(erloes));
+            // A seizure never adds to the debt, whatever the price.
+            const double erloes = std::max(0.0, (Round(s.markt.Landpreis / 2.0) - 2) * 100);
+            w.Kre -= Currency::FromDouble(erloes);
             if (w.Bod < 1000) w.Bod = 1000;
             c = 1;
+            land = true;
         }
         if (w.Kre < Currency(0)) {
             w.Kre = Currency(0);
             w.Schulden_Zeit = DebtGraceYears(w.Tit);
         }
+        if (land && w.Kre >= vorher) break;
     }
 
     if (w.Kre > Currency(0)) {
@@ -90,7 +98,7 @@ void CheckDebts(Spiel& s) {
     if (!(w.Kre > Currency(0))) return;
     // A count below zero (from an older record) is as overdue as zero.
     if (w.Schulden_Zeit <= 0 && Pfaendung(s)) return;
-    w.Schulden_Zeit = static_cast<Integer>(w.Schulden_Zeit - 1);
+    w.Schulden_Zeit = I16(w.Schulden_Zeit - 1);
 }
 
 }  // namespace valdor

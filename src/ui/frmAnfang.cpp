@@ -524,7 +524,6 @@ void frmAnfang::kopfWahlOeffnen(int row) {
         anfang_.KopfGewaehlt(row, bild);
         aktualisieren();
     };
-    connect(kopfWahl_, &QObject::destroyed, this, [this] { kopfWahl_ = nullptr; });
     QWidget* k = kopf_[static_cast<std::size_t>(row - 1)];
     kopfWahl_->adjustSize();
     kopfWahl_->move(k->mapToGlobal(QPoint(k->width() + 4, (k->height() - kopfWahl_->height()) / 2)));

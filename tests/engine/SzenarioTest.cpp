@@ -321,6 +321,12 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {"{" + ng + R"(, "set": {"H_Ein[1][4]": 5}})", "step -1: set: \"H_Ein[1][4]\": index 4 is outside 0..3"},
         {"{" + ng + R"(, "set": {"H_Ein": 5}})", "step -1: set: \"H_Ein\": a whole array cannot be set"},
         {"{" + ng + R"(, "set": {"Spieler[0].Gel": 1e300}})", "step -1: set: \"Spieler[0].Gel\": amount"},
+        {"{" + ng + R"(, "set": {"i": 30000, "Jahr": 1480}})", "step -1: set: \"i\": expected a whole number 0..3, got 30000"},
+        {"{" + ng + R"(, "set": {"Jahr": 1398}})", "step -1: set: \"Jahr\": expected a whole number 1399..32766, got 1398"},
+        {"{" + ng + R"(, "set": {"Spieler[2].Tit": 11}})", "step -1: set: \"Spieler[2].Tit\": expected a whole number 1..10"},
+        {"{" + ng + R"(, "set": {"Spieler[0].Wappen": 0}})", "step -1: set: \"Spieler[0].Wappen\": expected a whole number 1..4"},
+        {"{" + ng + R"(, "steps": [{"set": {"Stim": -1}}]})", "step 0: set: \"Stim\": expected a whole number 0..10, got -1"},
+        {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 5}}]})", "step 0: set: \"Anzahl\": expected a whole number 1..4"},
         {"{" + ng + R"(, "steps": [{"click": "cmdNirgends"}]})", "step 0: unknown control \"cmdNirgends\""},
         {"{" + ng + R"(, "steps": [{"dump": "a"}, {"click": "cmdSpeichern8"}]})",
          "step 1: cannot click \"cmdSpeichern8\": control is not on the current page"},
@@ -335,6 +341,8 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {"{" + ng + R"(, "steps": [{"dump": 5}]})", "step 0: \"dump\" must be a label text"},
         {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": "12"}]})", "step 0: \"enter\" must be a whole number"},
         {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": -3}]})", "step 0: \"enter\" must be a whole number"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": 2.5}]})", "step 0: \"enter\" must be a whole number"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": 1e16}]})", "step 0: \"enter\" must be a whole number"},
         {"{" + ng + R"(, "steps": [{"set": {"Gel": 1}, "enter": 3}]})", "step 0: \"enter\" belongs to a \"click\" step"},
         {"{" + ng + R"(, "steps": [{"until": "year 1410"}]})", "step 0: \"until\" is not available yet"},
         {"{" + ng + R"(, "steps": [{"click": "cmdKkauf1"}]})",
@@ -420,6 +428,10 @@ TEST(Szenario, NumberEntryTypesTheDigitsOrCancels) {
         // 99999 is above the maximum: the fifth and sixth digit are refused,
         // each with its message, and 9999 is confirmed.
         {"digits above the maximum are refused", 999999, 9999, true, {"Achtung!", "Achtung!"}},
+        // Typed digit by digit, not as "1e+15": 10000 fits, each further 0 is refused.
+        {"a large amount is typed in full", 1e15, 10000, true,
+         {"Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!",
+          "Achtung!", "Achtung!"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
