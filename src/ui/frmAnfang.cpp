@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,16 +40,20 @@ constexpr QSize kWahlGroesse{70, 84};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Pictures are drawn often (hover, chooser); each file is parsed once.
+// Pictures are drawn often (hover, chooser); each file is parsed once. The
+// renderers belong to the application and leave the cache with it.
 QSvgRenderer* Renderer(const std::string& name) {
     static QHash<QString, QSvgRenderer*> cache;
     const QString key = Q(name);
     auto it = cache.find(key);
     if (it != cache.end()) return it.value();
-    auto* r = new QSvgRenderer(ProgrammOrdner() + QStringLiteral("/pictures/") + key + QStringLiteral(".svg"));
+    auto* r = new QSvgRenderer(ProgrammOrdner() + QStringLiteral("/pictures/") + key + QStringLiteral(".svg"),
+                               QCoreApplication::instance());
     if (!r->isValid()) {
         delete r;
         r = nullptr;
+    } else {
+        QObject::connect(r, &QObject::destroyed, [key] { cache.remove(key); });
     }
     cache.insert(key, r);
     return r;
