@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -93,13 +94,14 @@ std::string ausJson(const QJsonValue& j, T& v) {
 }
 
 // The values a field may hold where the rules pick a slot, a table row or a
-// picture by it (`i` 0..3, `Tit` 1..10, `Wappen` 1..4, ...), by the field's
-// name without indexes; null for a field whose kind alone limits it. A value
-// outside is refused, so a scenario cannot build a state the rules never hold.
+// picture by it (`Tit` 1..10, `Wappen` 1..4, `i` a slot of a human player,
+// ...), by the field's name without indexes; nothing for a field whose kind
+// alone limits it. A value outside is refused, so a scenario cannot build a
+// state the rules never hold.
 struct Wertebereich {
     int lo, hi;
 };
-const Wertebereich* BereichVon(const std::string& basis);
+std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis);
 
 // ausJson, and for a field with a range the value must lie in it.
 template <typename T>
@@ -167,9 +169,11 @@ bool FeldnameLesen(const std::string& text, Feldname& n);
 
 // Visitor that finds one field by name and sets it.
 struct Setzer {
-    Setzer(const Feldname& n, const QJsonValue& w) : name(n), wert(w) {}
+    Setzer(const Feldname& n, const QJsonValue& w, std::optional<Wertebereich> b = std::nullopt)
+        : name(n), wert(w), bereich(b) {}
     const Feldname& name;
     const QJsonValue& wert;
+    std::optional<Wertebereich> bereich;
     bool gefunden = false;
     std::string fehler;
 
@@ -178,10 +182,10 @@ struct Setzer {
         if (gefunden) return;
         if (feldname == name.voll) {
             gefunden = true;
-            fehler = ausJsonImBereich(wert, feld, BereichVon(name.basis));
+            fehler = ausJsonImBereich(wert, feld, bereich ? &*bereich : nullptr);
         } else if (!name.idx.empty() && feldname == name.basis) {
             gefunden = true;
-            fehler = setzeIndiziert(feld, name.idx, 0, wert, BereichVon(name.basis));
+            fehler = setzeIndiziert(feld, name.idx, 0, wert, bereich ? &*bereich : nullptr);
         }
     }
 };

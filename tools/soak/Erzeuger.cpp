@@ -85,6 +85,15 @@ const std::vector<Feld> kZugfelder = {
     {"Cheat", {0, 1, 5}},
     {"Endlos", {}},
     {"CheatsAn", {}},
+    {"OeAktiv", {}},
+    {"i", {0, 1, 2, 3}},
+    {"Anzahl", {1, 2, 3, 4}},  // i and Anzahl the set refuses end the run: rarely
+    {"OeSlot", {0, 1, 2, 3}},
+    {"Form", {0, 1, 5, 6, 8}},
+    {"Wetter", {0, 1, 5}},
+    {"HungerZaehler[0]", {0, 1, 2, 5}},
+    {"H_Ein[80][0]", {-5000, 0, 3300, 1e6}},
+    {"H_Ein[1][1]", {0, 3300}},
 };
 
 }  // namespace

@@ -110,7 +110,8 @@ std::string pruefeDokument(const QJsonValue& v, const std::string& pfad) {
 
 // The problem of a finished run, or an empty text.
 std::string beurteile(const Lauf& l) {
-    const std::string err = l.err.toStdString();
+    std::string err = l.err.toStdString();
+    while (!err.empty() && (err.back() == '\n' || err.back() == '\r')) err.pop_back();
     if (l.haengt) return "hangs (no end within the time limit)";
     for (const char* s : {"Sanitizer", "runtime error:", "LeakSanitizer"})
         if (err.find(s) != std::string::npos) return "sanitizer report: " + err.substr(0, 2000);
@@ -118,7 +119,7 @@ std::string beurteile(const Lauf& l) {
     if (l.code != 0 && l.code != 2) return "exit code " + std::to_string(l.code) + ": " + err.substr(0, 2000);
     if (l.code == 2) {
         if (!l.out.isEmpty()) return "exit 2 with output";
-        if (err.rfind("step ", 0) != 0 || err.find('\n') + 1 != err.size())
+        if (err.rfind("step ", 0) != 0 || err.find('\n') != std::string::npos)
             return "exit 2 without one line \"step N: ...\": " + err;
         return {};
     }
