@@ -63,6 +63,13 @@ const Fall kFaelle[] = {
         {"land at a price below 4 pays nothing and does not add to the debt; the seizure stops there",
          {10000, 0, 0, 0, 0, 9000, 0, 2, false, 100},
          {10000, 0, 0, 0, 0, 8000, 0, true, 92.85, kTurm}},
+        {"763359 rounds of land cover a credit of a thousand million, the last one as ever",
+         // (15 - 2) x 100 + 2 x 5 = 1310 a round
+         {1000000000, 0, 0, 0, 0, 1e12, 2, 30, false, 100},
+         {0, 0, 0, 0, 0, 999236641000, 1, false, 100, kGlueck}},
+        {"a land that a thousand hectares do not change pays off the largest credit in a moment",
+         {900000000000000, 0, 0, 0, 0, 1e300, 0, 30, false, 100},
+         {0, 0, 0, 0, 0, 1e300, 1, false, 100, kGlueck}},
         {"nothing left to take: the tower",
          {5000, 100, 0, 0, 0, 3000, 2, 30, false, 100},
          {4900, 0, 0, 0, 0, 3000, 0, true, 92.85, kTurm}},
