@@ -365,6 +365,32 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
     }
 }
 
+// A value the rules cannot compute with ends the run as a failure of the game,
+// never with a wrapped number.
+TEST(Szenario, OverflowEndsTheRunAsAGameFailure) {
+    const std::string ng = R"("new_game": {"players": 2, "names": ["Anna", "Bert"], "lands": ["Bayern", "Hessen"]}, "seed": 1)";
+    struct Fall {
+        std::string json;
+        std::string fehler;
+    };
+    const Fall faelle[] = {
+        // The others' strength Kraft - Round(Verl) is a Long.
+        {"{" + ng + R"(, "set": {"Spieler[1].Verl": -3e9, "Spieler[1].Kraft": 5}})",
+         "step -1: the game failed: Überlauf: 3000000005 passt nicht in Long"},
+        // 999999999999999 ha bring more Taler than money holds.
+        {"{" + ng + R"(, "steps": [{"set": {"Bod": 1e16, "Landpreis": 52}},
+                                   {"click": "cmdBverk1", "enter": 999999999999999}]})",
+         "step 1: the game failed: Überlauf"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.json);
+        const Laufergebnis r = SzenarioAusfuehren(f.json);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.ausgabe.empty());
+        EXPECT_EQ(r.fehler.rfind(f.fehler, 0), 0u) << r.fehler;
+    }
+}
+
 // A mistake late in the scenario is found before anything runs.
 TEST(Szenario, StepFormIsCheckedBeforeTheGameStarts) {
     const Laufergebnis r = SzenarioAusfuehren(
