@@ -20,17 +20,6 @@ std::vector<std::string> Steuerwissen::namen(int seite) const {
     return it == seiten_.end() ? std::vector<std::string>{} : it->second;
 }
 
-Steuerwissen::Eingabe Steuerwissen::eingabe(const std::string& name) const {
-    std::lock_guard<std::mutex> l(m_);
-    auto it = eingabe_.find(name);
-    return it == eingabe_.end() ? Eingabe::Unbekannt : it->second;
-}
-
-void Steuerwissen::lerne(const std::string& name, bool mitEingabe) {
-    std::lock_guard<std::mutex> l(m_);
-    eingabe_[name] = mitEingabe ? Eingabe::Ja : Eingabe::Nein;
-}
-
 namespace {
 
 QByteArray alsText(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
@@ -166,9 +155,9 @@ Szenario Erzeuger::plausibel() {
                 for (int k = 0; k < klicks; ++k) {
                     const std::string& name = waehle(namen);
                     QJsonObject st{{"click", QString::fromStdString(name)}};
-                    const auto e = wissen_.eingabe(name);
-                    if (e == Steuerwissen::Eingabe::Ja || (e == Steuerwissen::Eingabe::Unbekannt && chance(0.5)))
-                        st["enter"] = betrag();
+                    // Whether the click opens the number entry is found out by
+                    // playing (the runner adds or drops the amount).
+                    if (chance(0.5)) st["enter"] = betrag();
                     steps.append(st);
                 }
                 if (chance(0.03)) steps.append(QJsonObject{{"set", seltsameWerte(true)}});
@@ -278,19 +267,14 @@ Szenario Erzeuger::kaputt() {
 
 Szenario Erzeuger::naechstes() { return chance(0.2) ? kaputt() : plausibel(); }
 
-bool Erzeuger::schrittReparieren(QJsonObject& sz, int schritt, const std::string& fehler, Steuerwissen& wissen) {
+bool Erzeuger::schrittReparieren(QJsonObject& sz, int schritt, const std::string& fehler) {
     QJsonArray steps = sz["steps"].toArray();
     if (schritt < 0 || schritt >= steps.size()) return false;
     QJsonObject st = steps[schritt].toObject();
-    const std::string name = st["click"].toString().toStdString();
     if (fehler.find("but the step has no \"enter\"") != std::string::npos) {
-        wissen.lerne(name, true);
         st["enter"] = 100;
         steps[schritt] = st;
     } else if (fehler.find("opened no number-entry dialog") != std::string::npos) {
-        // The control may open the dialog at other times (a refusal shows a
-        // message instead): learn only from a control never seen opening one.
-        if (wissen.eingabe(name) == Steuerwissen::Eingabe::Unbekannt) wissen.lerne(name, false);
         st.remove("enter");
         steps[schritt] = st;
     } else if (fehler.find("cannot click") != std::string::npos ||

@@ -16,22 +16,16 @@
 
 namespace valdor::soak {
 
-// What the soak knows about the controls: the clickable ones of each page
-// (found by a probe game) and which of them open the number-entry dialog
-// (learned from the engine's refusals while soaking).
+// The clickable controls of each page, found by a probe game before the soak
+// starts; scenarios depend only on these and their seed.
 class Steuerwissen {
 public:
     void seite(int seite, const std::vector<std::string>& namen);
     std::vector<std::string> namen(int seite) const;
 
-    enum class Eingabe { Unbekannt, Ja, Nein };
-    Eingabe eingabe(const std::string& name) const;
-    void lerne(const std::string& name, bool mitEingabe);
-
 private:
     mutable std::mutex m_;
     std::map<int, std::vector<std::string>> seiten_;
-    std::map<std::string, Eingabe> eingabe_;
 };
 
 struct Szenario {
@@ -51,7 +45,7 @@ public:
     Szenario kaputt();
 
     // A step the engine refused: dropped, or its "enter" added or taken away.
-    static bool schrittReparieren(QJsonObject& sz, int schritt, const std::string& fehler, Steuerwissen& wissen);
+    static bool schrittReparieren(QJsonObject& sz, int schritt, const std::string& fehler);
 
 private:
     int zahl(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd_); }

@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
                 const std::string err = l.err.toStdString();
                 std::smatch m;
                 if (!std::regex_search(err, m, std::regex("^step (\\d+): "))) break;
-                if (!Erzeuger::schrittReparieren(sz.json, std::stoi(m[1]), err, wissen)) break;
+                if (!Erzeuger::schrittReparieren(sz.json, std::stoi(m[1]), err)) break;
                 sz.text = QJsonDocument(sz.json).toJson(QJsonDocument::Compact);
             }
             const std::string problem = beurteile(l);
