@@ -3,6 +3,7 @@
 // message and changes nothing.
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "actions/Markt.h"
@@ -28,6 +29,8 @@ long long Naechste(__int128 z, __int128 n) {
         q -= 1;
     }
     if (2 * r > n || (2 * r == n && q % 2 != 0)) q += 1;
+    if (q > std::numeric_limits<long long>::max() || q < std::numeric_limits<long long>::min())
+        throw OverflowError("Überlauf: Betrag passt nicht in Currency");
     return static_cast<long long>(q);
 }
 
@@ -95,7 +98,7 @@ void KornKaufen(Spiel& s) {
     const long long menge = Ganz(*n);
     w.Gel -= Taler(Naechste(static_cast<__int128>(menge) * preis, 1000));
     w.Kor += Taler(menge);
-    m.KornKaufRest = static_cast<Long>(m.KornKaufRest - menge);
+    m.KornKaufRest = I32(m.KornKaufRest - menge);
     KornLabel(s);
     GeldLabel(s);
     MarktAnzeige(s);
@@ -150,7 +153,7 @@ void LandKaufen(Spiel& s) {
     const long long menge = Ganz(*n);
     w.Gel -= Taler(Naechste(static_cast<__int128>(menge) * preis, 10));
     w.Bod += static_cast<double>(menge);
-    m.LandKaufRest = static_cast<Long>(m.LandKaufRest - menge);
+    m.LandKaufRest = I32(m.LandKaufRest - menge);
     BodenLabel(s);
     GeldLabel(s);
     MarktAnzeige(s);

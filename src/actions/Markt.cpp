@@ -109,7 +109,7 @@ void AnzeigeZeigen(Spiel& s) {
 
 void AnzeigeSchritt(Spiel& s) {
     Marktwerte& m = s.markt;
-    m.Anzeigeschritt = static_cast<Integer>(m.Anzeigeschritt + 1);
+    m.Anzeigeschritt = I16(m.Anzeigeschritt + 1);
     s.Pause(6);
     AnzeigeZeigen(s);
 }
@@ -124,7 +124,7 @@ void AnzeigeBeenden(Spiel& s) {
     // them are skipped. The step counter never passes the last step.
     while (AnzeigeLaeuft(s)) {
         Marktwerte& m = s.markt;
-        m.Anzeigeschritt = static_cast<Integer>(m.Anzeigeschritt + 1);
+        m.Anzeigeschritt = I16(m.Anzeigeschritt + 1);
         AnzeigeZeigen(s);
     }
 }
@@ -145,8 +145,8 @@ void MarktAnzeige(Spiel& s) {
     // Without people nothing is needed: the stock counts as a full cover.
     const double deckung = m.KornBedarf > 0 ? Round(w.Kor.toDouble() / m.KornBedarf * 100) : 100;
     b.setText("lblKornProzent1", NumText(deckung) + " %");
-    const int bild = deckung <= 100 ? static_cast<int>(Int(deckung / 10)) : 10;
-    b["imgKorn"].bild = "korn" + std::to_string(bild < 0 ? 0 : bild);
+    const int bild = deckung >= 100 ? 10 : deckung <= 0 ? 0 : static_cast<int>(Int(deckung / 10));
+    b["imgKorn"].bild = "korn" + std::to_string(bild);
 
     b.setText("lblSJahre", w.Schulden_Zeit == 1 ? std::string("1 Jahr") : std::to_string(w.Schulden_Zeit) + " Jahre");
     ++b.version;

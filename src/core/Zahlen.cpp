@@ -48,6 +48,16 @@ Integer I16(long long x) {
     return static_cast<Integer>(x);
 }
 
+Long I32(long long x) {
+    if (x < std::numeric_limits<Long>::min() || x > std::numeric_limits<Long>::max())
+        throw OverflowError("Überlauf: " + std::to_string(x) + " passt nicht in Long");
+    return static_cast<Long>(x);
+}
+
+void Currency::ueberlauf(long long v) {
+    throw OverflowError("Überlauf: " + std::to_string(v) + " passt nicht in Currency");
+}
+
 namespace {
 // Largest magnitude a Currency holds, as a double value.
 constexpr double kCurrencyLimit = 922337203685477.5807;

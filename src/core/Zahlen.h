@@ -36,8 +36,9 @@ Long CLng(double x);
 Integer CIntClamp(double x);
 Long CLngClamp(double x);
 
-// A term the rules compute in 16 bits: raises OverflowError outside the range.
+// A term the rules compute in 16 or 32 bits: raises OverflowError outside the range.
 Integer I16(long long x);
+Long I32(long long x);
 
 // Money and the grain stock: value × 10,000 in a signed 64-bit integer.
 class Currency {
@@ -45,9 +46,10 @@ public:
     static constexpr std::int64_t Scale = 10000;
 
     constexpr Currency() = default;
-    // Whole numbers convert exactly.
+    // Whole numbers convert exactly; a long long beyond the range raises
+    // OverflowError.
     constexpr Currency(int v) : raw_(static_cast<std::int64_t>(v) * Scale) {}
-    constexpr Currency(long long v) : raw_(v * Scale) {}
+    constexpr Currency(long long v) : raw_(skaliert(v)) {}
     // From a double: rounded half to even at the fourth decimal;
     // raises OverflowError outside the representable range.
     static Currency FromDouble(double v);
@@ -79,6 +81,13 @@ public:
     std::string toString() const;
 
 private:
+    static constexpr std::int64_t skaliert(long long v) {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(static_cast<std::int64_t>(v), Scale, &r)) ueberlauf(v);
+        return r;
+    }
+    [[noreturn]] static void ueberlauf(long long v);
+
     std::int64_t raw_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/Felder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace valdor::engine {
 
@@ -15,6 +17,37 @@ std::string JsonTyp(const QJsonValue& j) {
         case QJsonValue::Undefined: break;
     }
     return "nothing";
+}
+
+std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis) {
+    static const std::map<std::string, Wertebereich> bereiche = {
+        // The rival's slot and the count of rulers still playing.
+        {"OeSlot", {0, 3}},
+        {"Aktive", {0, 4}},
+        // The year counter starts at 1399 and only grows; the history slot,
+        // the harvest and the credit limit are computed from it.
+        {"Jahr", {1399, 32766}},
+        {"Form", {0, 8}},
+        // Table rows and pictures.
+        {"Tit", {1, 10}},
+        {"Wappen", {1, 4}},
+        {"KopfBild", {0, 7}},
+        {"Stim", {0, 10}},
+        {"JT", {1, 5}},
+        {"Castle", {1, 5}},
+        {"Wetter", {0, 5}},
+        {"Anzeigeschritt", {0, 4}},
+        {"Erleichterung", {0, 4}},
+        {"Profi", {0, 1}},
+    };
+    // The turn goes round the human players 0..Anzahl-1: the player whose
+    // turn it is must be one of them (the names of one set are applied in
+    // order, so "Anzahl" comes before "i").
+    if (basis == "i") return Wertebereich{0, s.z.Anzahl - 1};
+    if (basis == "Anzahl") return Wertebereich{std::max(1, s.z.i + 1), 4};
+    const auto it = bereiche.find(basis);
+    if (it == bereiche.end()) return std::nullopt;
+    return it->second;
 }
 
 bool FeldnameLesen(const std::string& text, Feldname& n) {
@@ -101,7 +134,7 @@ std::string SetzeSpieler(Spiel& s, const std::string& name, const QJsonValue& we
     if (slot.idx[0] > 3) return "no player slot " + std::to_string(slot.idx[0]) + " in \"" + name + "\" (0..3)";
     Feldname feld;
     if (!FeldnameLesen(name.substr(punkt + 2), feld)) return "malformed name \"" + name + "\"";
-    Setzer v{feld, wert};
+    Setzer v{feld, wert, BereichVon(s, feld.basis)};
     s.rec(slot.idx[0]).felder(v);
     if (!v.gefunden) return "unknown field \"" + name + "\"";
     if (!v.fehler.empty()) return "\"" + name + "\": " + v.fehler;
@@ -118,7 +151,7 @@ std::string Setze(Spiel& s, const std::string& name, const QJsonValue& wert, boo
     bool gefunden = false, nurArbeitskopie = false;
     Bereiche(s, [&](const char* bereich, auto& rec) {
         if (gefunden) return;
-        Setzer v{n, wert};
+        Setzer v{n, wert, BereichVon(s, n.basis)};
         const bool arbeit = std::string(bereich) == "working";
         if (arbeit && !schritt) {
             // Only to tell the user why the name is refused here.

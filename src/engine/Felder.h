@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -92,16 +93,45 @@ std::string ausJson(const QJsonValue& j, T& v) {
     return {};
 }
 
+// The values a field may hold where the rules pick a slot, a table row or a
+// picture by it (`Tit` 1..10, `Wappen` 1..4, `i` a slot of a human player,
+// ...), by the field's name without indexes; nothing for a field whose kind
+// alone limits it. A value outside is refused, so a scenario cannot build a
+// state the rules never hold.
+struct Wertebereich {
+    int lo, hi;
+};
+std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis);
+
+// ausJson, and for a field with a range the value must lie in it.
+template <typename T>
+std::string ausJsonImBereich(const QJsonValue& j, T& v, const Wertebereich* b) {
+    if constexpr (std::is_same_v<T, Integer> || std::is_same_v<T, Long>) {
+        if (b) {
+            T neu = v;
+            const std::string fehler = ausJson(j, neu);
+            if (!fehler.empty()) return fehler;
+            if (neu < b->lo || neu > b->hi)
+                return "expected a whole number " + std::to_string(b->lo) + ".." + std::to_string(b->hi) + ", got " +
+                       std::to_string(neu);
+            v = neu;
+            return {};
+        }
+    }
+    return ausJson(j, v);
+}
+
 // Writes into element idx[from..] of a (nested) array field, or into the field
 // itself once the indexes are used up.
 template <typename T>
-std::string setzeIndiziert(T& feld, const std::vector<int>& idx, std::size_t from, const QJsonValue& j) {
-    if (from == idx.size()) return ausJson(j, feld);
+std::string setzeIndiziert(T& feld, const std::vector<int>& idx, std::size_t from, const QJsonValue& j,
+                           const Wertebereich* b) {
+    if (from == idx.size()) return ausJsonImBereich(j, feld, b);
     if constexpr (IstArray<T>::value) {
         const int k = idx[from];
         if (k < 0 || static_cast<std::size_t>(k) >= feld.size())
             return "index " + std::to_string(k) + " is outside 0.." + std::to_string(feld.size() - 1);
-        return setzeIndiziert(feld[static_cast<std::size_t>(k)], idx, from + 1, j);
+        return setzeIndiziert(feld[static_cast<std::size_t>(k)], idx, from + 1, j, b);
     } else {
         return "is not an array";
     }
@@ -139,9 +169,11 @@ bool FeldnameLesen(const std::string& text, Feldname& n);
 
 // Visitor that finds one field by name and sets it.
 struct Setzer {
-    Setzer(const Feldname& n, const QJsonValue& w) : name(n), wert(w) {}
+    Setzer(const Feldname& n, const QJsonValue& w, std::optional<Wertebereich> b = std::nullopt)
+        : name(n), wert(w), bereich(b) {}
     const Feldname& name;
     const QJsonValue& wert;
+    std::optional<Wertebereich> bereich;
     bool gefunden = false;
     std::string fehler;
 
@@ -150,10 +182,10 @@ struct Setzer {
         if (gefunden) return;
         if (feldname == name.voll) {
             gefunden = true;
-            fehler = ausJson(wert, feld);
+            fehler = ausJsonImBereich(wert, feld, bereich ? &*bereich : nullptr);
         } else if (!name.idx.empty() && feldname == name.basis) {
             gefunden = true;
-            fehler = setzeIndiziert(feld, name.idx, 0, wert);
+            fehler = setzeIndiziert(feld, name.idx, 0, wert, bereich ? &*bereich : nullptr);
         }
     }
 };

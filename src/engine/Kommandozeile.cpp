@@ -27,25 +27,36 @@ const char* const kHilfe =
     "2 the scenario cannot run (the message names the step), 1 the game failed.\n"
     "See docs/engine.md for the scenario keys and the output.\n";
 
-bool lesen(const std::string& pfad, std::istream& in, std::string& text) {
-    if (pfad == "-") {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return !in.bad();
+// A scenario is a few kilobytes; anything beyond this is not one (a device
+// such as /dev/zero never ends).
+constexpr std::size_t kGroesstesSzenario = 64u << 20;
+
+enum class Gelesen { Ok, Fehler, ZuGross };
+
+// Reads at most kGroesstesSzenario bytes; a longer input is refused without
+// reading the rest.
+Gelesen bisGrenze(std::istream& in, std::string& text) {
+    text.clear();
+    char puffer[1 << 16];
+    while (in) {
+        in.read(puffer, sizeof puffer);
+        const auto n = static_cast<std::size_t>(in.gcount());
+        if (text.size() + n > kGroesstesSzenario) return Gelesen::ZuGross;
+        text.append(puffer, n);
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(pfad, ec)) return false;
-    std::ifstream f(pfad, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream o;
-    o << f.rdbuf();
-    text = o.str();
-    return !f.bad();
+    return in.bad() ? Gelesen::Fehler : Gelesen::Ok;
 }
 
-}  // namespace
+Gelesen lesen(const std::string& pfad, std::istream& in, std::string& text) {
+    if (pfad == "-") return bisGrenze(in, text);
+    std::error_code ec;
+    if (std::filesystem::is_directory(pfad, ec)) return Gelesen::Fehler;
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) return Gelesen::Fehler;
+    return bisGrenze(f, text);
+}
 
-int Hauptprogramm(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
-    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+int ausfuehren(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << kHilfe;
         return 0;
@@ -79,9 +90,12 @@ int Hauptprogramm(int argc, const char* const* argv, std::istream& in, std::ostr
         return 2;
     }
     std::string text;
-    if (!lesen(pfad, in, text)) {
-        err << "step -1: cannot read scenario \"" << pfad << "\"\n";
-        return 2;
+    switch (lesen(pfad, in, text)) {
+        case Gelesen::Ok: break;
+        case Gelesen::Fehler: err << "step -1: cannot read scenario \"" << pfad << "\"\n"; return 2;
+        case Gelesen::ZuGross:
+            err << "step -1: scenario \"" << pfad << "\" is larger than " << (kGroesstesSzenario >> 20) << " MB\n";
+            return 2;
     }
     const Laufergebnis r = SzenarioAusfuehren(text, huebsch);
     if (r.code != 0) {
@@ -91,6 +105,22 @@ int Hauptprogramm(int argc, const char* const* argv, std::istream& in, std::ostr
     out << r.ausgabe;
     out.flush();
     return 0;
+}
+
+}  // namespace
+
+int Hauptprogramm(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    // Nothing escapes: a fault the run did not catch itself (memory, ...)
+    // still ends with one line and the code of a failed game.
+    try {
+        const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return ausfuehren(args, in, out, err);
+    } catch (const std::exception& e) {
+        err << "step -1: the game failed: " << e.what() << "\n";
+    } catch (...) {
+        err << "step -1: the game failed\n";
+    }
+    return 1;
 }
 
 }  // namespace valdor::engine

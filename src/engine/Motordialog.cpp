@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <string>
+
 #include "actions/Zahleneingabe.h"
 #include "core/Bildschirm.h"
 #include "core/Nachrichtenbox.h"
@@ -62,9 +65,10 @@ void Motordialog::Zahleneingabe(valdor::Zahleneingabe& d) {
         d.Abbrechen();
         p_.eintraege[eintrag].insert("entered", QJsonValue());
     } else {
-        // The scenario checked that the value is a whole number >= 0.
+        // The scenario checked that the value is a whole number 0..2^53, so
+        // its digits are exact.
         const double n = p_.eingabe->toDouble();
-        for (char c : NumText(n)) d.Ziffer(c - '0', true, *this);
+        for (char c : std::to_string(static_cast<std::uint64_t>(n))) d.Ziffer(c - '0', true, *this);
         // Boxes shown while typing or on OK come after the dialog in the log.
         d.Ok(*this);
         QJsonObject& e = p_.eintraege[eintrag];

@@ -81,8 +81,9 @@ void schrittPruefen(const QJsonValue& v) {
     if (st.contains("enter")) {
         if (!st.contains("click")) throw SzenarioFehler("\"enter\" belongs to a \"click\" step");
         const QJsonValue e = st.value("enter");
-        if (!e.isNull() && !ganzeZahl(e, 0, 1e15))
-            throw SzenarioFehler("\"enter\" must be a whole number >= 0 or null, got " +
+        // The dialog holds its amount as a double: every digit counts up to 2^53.
+        if (!e.isNull() && !ganzeZahl(e, 0, kGanzMax))
+            throw SzenarioFehler("\"enter\" must be a whole number 0..2^53 or null, got " +
                                  (e.isDouble() ? NumText(e.toDouble()) : JsonTyp(e)));
     }
     if (st.contains("set") && !st.value("set").isObject())

@@ -1,6 +1,8 @@
 #include "events/Schulden.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "core/Helfer.h"
 #include "model/Spiel.h"
@@ -22,6 +24,24 @@ void Schuldenturm(Spiel& s) {
     s.z.Form = 8;
 }
 
+// Once no building is left to take, every round of land is the same: 1000 ha
+// less, the credit `runde` less. A huge land against a huge credit would take
+// millions of rounds; all but the last of them are taken at once (only when
+// there are more than a thousand, so an ordinary seizure runs round by round).
+void LandRundenVorziehen(Arbeitskopie& w, Currency runde) {
+    if (w.KM > 0 || w.MP > 0 || w.GH > 0 || w.Kre <= Currency(0)) return;
+    // Land goes while more than this is left: a building count other than 0
+    // (below 0) keeps the rounds going down to the smallest land that sells.
+    const double grenze = (w.KM != 0 || w.MP != 0 || w.GH != 0) ? 1500 : 5000;
+    const double landRunden = std::ceil((w.Bod - grenze) / 1000);
+    const std::int64_t kreditRunden = (w.Kre.raw() - 1) / runde.raw() + 1;
+    const double n = std::min(landRunden, static_cast<double>(kreditRunden)) - 1;
+    if (!(n > 1000)) return;
+    const auto k = static_cast<std::int64_t>(n);
+    w.Bod -= 1000 * static_cast<double>(k);
+    w.Kre -= Currency::FromRaw(runde.raw() * k);
+}
+
 // The creditors take cash, buildings and land until the credit is covered or
 // nothing more can be taken. True when the ruler goes to the tower.
 bool Pfaendung(Spiel& s) {
@@ -31,9 +51,13 @@ bool Pfaendung(Spiel& s) {
           "Schlechte Aussichten!");
 
     // c counts the rounds without a building taken: land goes in the second
-    // such round, and the loop gives up after the fourth.
+    // such round, and the loop gives up after the fourth. A round of land
+    // that takes nothing from the credit ends the seizure: it would repeat for
+    // ever.
     int c = 0;
     while (w.Kre != Currency(0) && c <= 3) {
+        const Currency vorher = w.Kre;
+        bool land = false;
         ++c;
         if (w.Gel > Currency(0)) {
             w.Kre -= w.Gel;
@@ -58,14 +82,21 @@ bool Pfaendung(Spiel& s) {
         w.Kre -= Currency(E * 5);
         if (w.Bod > 1500 && c == 2) {
             w.Bod -= 1000;
-            const double erloes = (Round(s.markt.Landpreis / 2.0) - 2) * 100;
-            w.Kre -= Currency(static_cast<long long>(erloes));
+            // A seizure never adds to the debt, whatever the price.
+            const double erloes = std::max(0.0, (Round(s.markt.Landpreis / 2.0) - 2) * 100);
+            w.Kre -= Currency::FromDouble(erloes);
             if (w.Bod < 1000) w.Bod = 1000;
             c = 1;
+            land = true;
         }
         if (w.Kre < Currency(0)) {
             w.Kre = Currency(0);
             w.Schulden_Zeit = DebtGraceYears(w.Tit);
+        }
+        if (land) {
+            const Currency runde = vorher - w.Kre;
+            if (runde <= Currency(0)) break;
+            LandRundenVorziehen(w, runde);
         }
     }
 
@@ -90,7 +121,7 @@ void CheckDebts(Spiel& s) {
     if (!(w.Kre > Currency(0))) return;
     // A count below zero (from an older record) is as overdue as zero.
     if (w.Schulden_Zeit <= 0 && Pfaendung(s)) return;
-    w.Schulden_Zeit = static_cast<Integer>(w.Schulden_Zeit - 1);
+    w.Schulden_Zeit = I16(w.Schulden_Zeit - 1);
 }
 
 }  // namespace valdor

@@ -12,7 +12,7 @@ void CheckGameEnd(Spiel& s, bool jahrFertig) {
         if (verlassen) {
             // The ruler left the game during this turn; his record is only
             // stored below, so he counts as out already.
-            s.g.Aktive = static_cast<Integer>(s.g.Aktive - 1);
+            s.g.Aktive = I16(s.g.Aktive - 1);
             p.AusJahre = s.z.j;
             bool alle = true;
             for (int k = 0; k < s.z.Anzahl; ++k)

@@ -47,7 +47,7 @@ void Fuettern(Spiel& s) {
         // A large land without grain starves more than a 16-bit count holds;
         // the count is kept at its largest value instead of failing.
         z.Hunger_Tote = CIntClamp(1 + Round((bedarf - kor) / 46));
-        Hungermeldung(s, Int(kor / bedarf * 100));
+        Hungermeldung(s, bedarf > 0 ? Int(kor / bedarf * 100) : 0);
         w.Kor = Currency(0);
         z.Korn_Ueber = 0;
         if (w.Vol - z.Hunger_Tote < 0) z.Hunger_Tote = CIntClamp(w.Vol - 1.0);
@@ -57,7 +57,7 @@ void Fuettern(Spiel& s) {
         if (z.Hunger_Tote > w.Vol) z.Hunger_Tote = 0;
         z.Korn_Ueber = Round(w.Kor.toDouble() / 2);
     }
-    if (z.Hunger_Tote > 3) z.Hunger_Tote = static_cast<Integer>(z.Hunger_Tote - E);
+    if (z.Hunger_Tote > 3) z.Hunger_Tote = I16(z.Hunger_Tote - E);
     zaehler = CIntClamp(Int(z.Hunger_Tote / 49.0) + zaehler);
 }
 
@@ -83,7 +83,9 @@ void Bevoelkerung(Spiel& s) {
     Zugwerte& z = s.z;
     Volkswerte& v = s.volk;
     const int E = s.g.Erleichterung;
-    const double vol = w.Vol;  // Vol >= 1 always
+    // The rates are shares of the people: a land is never empty, and a
+    // population set to 0 from outside counts as one head.
+    const double vol = std::max<Long>(w.Vol, 1);
     const double soz = z.Soz;
 
     const double d = Int(z.Korn_Ueber / 175000 * vol / 4);
@@ -129,7 +131,7 @@ void Bevoelkerung(Spiel& s) {
     const double r5 = s.Rnd();
     const double r6 = s.Rnd();
     double einw = (Int(r6 * 3 + 1) - Int(r5 * 3 + 0.5)) + Int(I16(2 * w.Zol + 600) / (w.Zol + 7.5)) +
-                  Int(soz / vol / 5 + 0.62) + Round(5 / jt - 0.65) + Round(11.0 / (w.Seu + 1) + 0.6) +
+                  Int(soz / vol / 5 + 0.62) + Round(5 / jt - 0.65) + Round(11.0 / (std::max<Integer>(w.Seu, 0) + 1) + 0.6) +
                   z.Gebaude_Neu + E;
 
     const double r7 = s.Rnd();

@@ -164,7 +164,8 @@ void Faeulnis(Spiel& s, int E) {
     Marktwerte& m = s.markt;
     Arbeitskopie& w = s.w;
     const double kor = w.Kor.toDouble();
-    const double verhaeltnis = Round(kor / (m.KornBedarf + 1.0));
+    const double teiler = m.KornBedarf + 1.0;
+    const double verhaeltnis = teiler > 0 ? Round(kor / teiler) : 0;
     int l, h, g;
     if (verhaeltnis > 7) {
         l = 11; h = 16; g = 84;

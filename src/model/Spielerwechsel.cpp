@@ -100,7 +100,7 @@ void LadeVergleich(Spiel& s, int k) {
         sw[3] = CLngClamp(q.Bod);
         sw[4] = static_cast<Long>(q.SD) + q.RT;
         sw[5] = CLngClamp(q.KM + q.MP);
-        sw[6] = q.Kraft - CLngClamp(q.Verl);
+        sw[6] = CLng(q.Kraft - Round(q.Verl));
         v.Points[n] = s.h.H_Pkt[hslot][static_cast<std::size_t>(slot)];
         v.AG[n] = s.h.H_Aus[hslot][static_cast<std::size_t>(slot)];
         v.E[n] = s.h.H_Ein[hslot][static_cast<std::size_t>(slot)];

@@ -148,7 +148,7 @@ bool WeiterSchritt(Spiel& s) {
         s.z.Schon = false;
     }
 
-    s.z.Form = static_cast<Integer>(s.z.Form + 1);
+    s.z.Form = I16(s.z.Form + 1);
     s.Pause(2);
     s.z.Flottenseite = false;
     bool nochmal = false;
@@ -288,18 +288,18 @@ void ZugBeginn(Spiel& s) {
 
 void NaechsterSpieler(Spiel& s) {
     Zugwerte& z = s.z;
-    z.i = static_cast<Integer>(z.i + 1);
+    z.i = I16(z.i + 1);
     for (int n = 0; n < 4; ++n) {
         if (z.i == z.Anzahl) {
             if (s.g.OeSlot > 0) RivalYear(s);
             CheckGameEnd(s, true);
             z.i = 0;
-            z.Jahr = static_cast<Integer>(z.Jahr + 1);
-            z.j = static_cast<Integer>(z.j + 1);
-            z.RundenZaehler = static_cast<Integer>(z.RundenZaehler + 1);
+            z.Jahr = I16(z.Jahr + 1);
+            z.j = I16(z.j + 1);
+            z.RundenZaehler = I16(z.RundenZaehler + 1);
             HistorischeNotiz(s);
         }
-        if (z.i < 4 && s.rec(z.i).end_Sp) z.i = static_cast<Integer>(z.i + 1);
+        if (z.i < 4 && s.rec(z.i).end_Sp) z.i = I16(z.i + 1);
     }
     if (z.i == z.Anzahl) HistorischeNotiz(s);
 }
@@ -337,7 +337,7 @@ void GeldCheat(Spiel& s) {
     if (!s.g.CheatsAn) text += "(Aber Achtung: es erfolgt eine Abwertung Ihre Valdor II Punkte)";
     if (s.Box(text, ":-)", true) != MB_JA) return;
     s.w.Gel += Currency(1000);
-    s.z.Cheat = static_cast<Integer>(s.z.Cheat + 1);
+    s.z.Cheat = I16(s.z.Cheat + 1);
     s.g.CheatsAn = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,16 +41,20 @@ constexpr QSize kWahlGroesse{70, 84};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Pictures are drawn often (hover, chooser); each file is parsed once.
+// Pictures are drawn often (hover, chooser); each file is parsed once. The
+// renderers belong to the application and leave the cache with it.
 QSvgRenderer* Renderer(const std::string& name) {
     static QHash<QString, QSvgRenderer*> cache;
     const QString key = Q(name);
     auto it = cache.find(key);
     if (it != cache.end()) return it.value();
-    auto* r = new QSvgRenderer(ProgrammOrdner() + QStringLiteral("/pictures/") + key + QStringLiteral(".svg"));
+    auto* r = new QSvgRenderer(ProgrammOrdner() + QStringLiteral("/pictures/") + key + QStringLiteral(".svg"),
+                               QCoreApplication::instance());
     if (!r->isValid()) {
         delete r;
         r = nullptr;
+    } else {
+        QObject::connect(r, &QObject::destroyed, [key] { cache.remove(key); });
     }
     cache.insert(key, r);
     return r;
@@ -524,7 +529,6 @@ void frmAnfang::kopfWahlOeffnen(int row) {
         anfang_.KopfGewaehlt(row, bild);
         aktualisieren();
     };
-    connect(kopfWahl_, &QObject::destroyed, this, [this] { kopfWahl_ = nullptr; });
     QWidget* k = kopf_[static_cast<std::size_t>(row - 1)];
     kopfWahl_->adjustSize();
     kopfWahl_->move(k->mapToGlobal(QPoint(k->width() + 4, (k->height() - kopfWahl_->height()) / 2)));

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -116,7 +117,9 @@ private:
     QPushButton* weiter_ = nullptr;
     QLabel* lblW_ = nullptr;
     QTimer* ticker_ = nullptr;
-    KopfWahl* kopfWahl_ = nullptr;
+    // Cleared by Qt when the chooser is deleted, also while this screen is
+    // being destroyed and deletes its children.
+    QPointer<KopfWahl> kopfWahl_;
 };
 
 // What the setup screen hands to the shell.

@@ -205,6 +205,16 @@ TEST_F(Handel, LandTrades) {
     EXPECT_EQ(s.markt.LandKaufRest, 9900);  // sales do not raise the allowance
 }
 
+TEST_F(Handel, ProceedsBeyondTheMoneyRangeFailInsteadOfWrapping) {
+    // 999999999999999 ha at 52 bring 5e15 Taler, more than money holds.
+    s.w.Bod = 1e16;
+    s.markt.Landpreis = 52;
+    tippe(999999999999999);
+    EXPECT_THROW(LandVerkaufen(s), OverflowError);
+    EXPECT_EQ(s.w.Gel, Currency(10000));
+    EXPECT_EQ(s.w.Bod, 1e16);
+}
+
 TEST_F(Handel, SellingGrainKeepsTwentyBack) {
     s.w.Kor = Currency(1020);
     tippe(1000);

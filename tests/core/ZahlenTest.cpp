@@ -53,6 +53,8 @@ TEST(Zahlen, SixteenBitTerms) {
     EXPECT_EQ(I16(250 * 4 - 1500), -500);
     EXPECT_EQ(I16(-32768), -32768);
     EXPECT_THROW(I16(1500 * 22), OverflowError);
+    EXPECT_EQ(I32(-2147483648LL), INT32_MIN);
+    EXPECT_THROW(I32(5 + 3000000000LL), OverflowError);
 }
 
 TEST(Currency, ExactArithmetic) {
@@ -84,6 +86,14 @@ TEST(Currency, ProductsRoundAndOverflowIsDetected) {
     const Currency gross = Currency::FromRaw(INT64_MAX);
     EXPECT_THROW(gross + Currency(1), OverflowError);
     EXPECT_THROW(gross * Currency(2), OverflowError);
+}
+
+TEST(Currency, WholeNumbersBeyondTheRangeRaiseInsteadOfWrapping) {
+    EXPECT_EQ(Currency(922337203685477LL).raw(), 9223372036854770000LL);
+    EXPECT_EQ(Currency(-922337203685477LL).raw(), -9223372036854770000LL);
+    // 999999999999999 × 10,000 wrapped to a small negative amount before.
+    EXPECT_THROW(Currency(999999999999999LL), OverflowError);
+    EXPECT_THROW(Currency(-922337203685478LL), OverflowError);
 }
 
 TEST(Zahlen, NumberText) {

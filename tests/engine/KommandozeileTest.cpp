@@ -67,6 +67,19 @@ TEST(Kommandozeile, RunReadsAFileAndFailsCleanly) {
     EXPECT_EQ(fehlt.err.rfind("step -1: cannot read scenario", 0), 0u) << fehlt.err;
 }
 
+// An input that never ends or is far too large is refused before it fills
+// the memory.
+TEST(Kommandozeile, OversizedInputIsRefused) {
+    const Aufruf geraet = rufe({"run", "/dev/zero"});
+    EXPECT_EQ(geraet.code, 2);
+    EXPECT_TRUE(geraet.out.empty());
+    EXPECT_EQ(geraet.err, "step -1: scenario \"/dev/zero\" is larger than 64 MB\n");
+
+    const Aufruf gross = rufe({"run", "-"}, std::string(64u << 20, ' ') + kGut);
+    EXPECT_EQ(gross.code, 2);
+    EXPECT_EQ(gross.err.rfind("step -1: scenario \"-\" is larger than 64 MB", 0), 0u) << gross.err;
+}
+
 // The real program: a failing scenario leaves standard output empty and
 // writes exactly one line to standard error.
 TEST(Kommandozeile, ProgramExitCodesAndStreams) {

@@ -323,6 +323,17 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {"{" + ng + R"(, "set": {"H_Ein[1][4]": 5}})", "step -1: set: \"H_Ein[1][4]\": index 4 is outside 0..3"},
         {"{" + ng + R"(, "set": {"H_Ein": 5}})", "step -1: set: \"H_Ein\": a whole array cannot be set"},
         {"{" + ng + R"(, "set": {"Spieler[0].Gel": 1e300}})", "step -1: set: \"Spieler[0].Gel\": amount"},
+        {"{" + ng + R"(, "set": {"i": 30000, "Jahr": 1480}})", "step -1: set: \"i\": expected a whole number 0..0, got 30000"},
+        // The turn goes round the human players only.
+        {"{" + ng + R"(, "set": {"i": 1}})", "step -1: set: \"i\": expected a whole number 0..0, got 1"},
+        {"{" + ng + R"(, "set": {"Anzahl": 2, "i": 2}})", "step -1: set: \"i\": expected a whole number 0..1, got 2"},
+        {"{" + ng + R"(, "set": {"Jahr": 1398}})", "step -1: set: \"Jahr\": expected a whole number 1399..32766, got 1398"},
+        {"{" + ng + R"(, "set": {"Spieler[2].Tit": 11}})", "step -1: set: \"Spieler[2].Tit\": expected a whole number 1..10"},
+        {"{" + ng + R"(, "set": {"Spieler[0].Wappen": 0}})", "step -1: set: \"Spieler[0].Wappen\": expected a whole number 1..4"},
+        {"{" + ng + R"(, "steps": [{"set": {"Stim": -1}}]})", "step 0: set: \"Stim\": expected a whole number 0..10, got -1"},
+        {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 5}}]})", "step 0: set: \"Anzahl\": expected a whole number 1..4"},
+        {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 2, "i": 1}}, {"set": {"Anzahl": 1}}]})",
+         "step 1: set: \"Anzahl\": expected a whole number 2..4, got 1"},
         {"{" + ng + R"(, "steps": [{"click": "cmdNirgends"}]})", "step 0: unknown control \"cmdNirgends\""},
         {"{" + ng + R"(, "steps": [{"dump": "a"}, {"click": "cmdSpeichern8"}]})",
          "step 1: cannot click \"cmdSpeichern8\": control is not on the current page"},
@@ -337,6 +348,8 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {"{" + ng + R"(, "steps": [{"dump": 5}]})", "step 0: \"dump\" must be a label text"},
         {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": "12"}]})", "step 0: \"enter\" must be a whole number"},
         {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": -3}]})", "step 0: \"enter\" must be a whole number"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": 2.5}]})", "step 0: \"enter\" must be a whole number"},
+        {"{" + ng + R"(, "steps": [{"click": "cmdWeiter", "enter": 1e16}]})", "step 0: \"enter\" must be a whole number"},
         {"{" + ng + R"(, "steps": [{"set": {"Gel": 1}, "enter": 3}]})", "step 0: \"enter\" belongs to a \"click\" step"},
         {"{" + ng + R"(, "steps": [{"until": "year 1410"}]})", "step 0: \"until\" is not available yet"},
         {"{" + ng + R"(, "steps": [{"click": "cmdKkauf1"}]})",
@@ -351,6 +364,32 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         EXPECT_TRUE(r.ausgabe.empty());
         EXPECT_EQ(r.fehler.rfind(f.fehler, 0), 0u) << r.fehler;
         EXPECT_EQ(r.fehler.find('\n'), std::string::npos);
+    }
+}
+
+// A value the rules cannot compute with ends the run as a failure of the game,
+// never with a wrapped number.
+TEST(Szenario, OverflowEndsTheRunAsAGameFailure) {
+    const std::string ng = R"("new_game": {"players": 2, "names": ["Anna", "Bert"], "lands": ["Bayern", "Hessen"]}, "seed": 1)";
+    struct Fall {
+        std::string json;
+        std::string fehler;
+    };
+    const Fall faelle[] = {
+        // The others' strength Kraft - Round(Verl) is a Long.
+        {"{" + ng + R"(, "set": {"Spieler[1].Verl": -3e9, "Spieler[1].Kraft": 5}})",
+         "step -1: the game failed: Überlauf: 3000000005 passt nicht in Long"},
+        // 999999999999999 ha bring more Taler than money holds.
+        {"{" + ng + R"(, "steps": [{"set": {"Bod": 1e16, "Landpreis": 52}},
+                                   {"click": "cmdBverk1", "enter": 999999999999999}]})",
+         "step 1: the game failed: Überlauf"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.json);
+        const Laufergebnis r = SzenarioAusfuehren(f.json);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.ausgabe.empty());
+        EXPECT_EQ(r.fehler.rfind(f.fehler, 0), 0u) << r.fehler;
     }
 }
 
@@ -422,6 +461,10 @@ TEST(Szenario, NumberEntryTypesTheDigitsOrCancels) {
         // 99999 is above the maximum: the fifth and sixth digit are refused,
         // each with its message, and 9999 is confirmed.
         {"digits above the maximum are refused", 999999, 9999, true, {"Achtung!", "Achtung!"}},
+        // Typed digit by digit, not as "1e+15": 10000 fits, each further 0 is refused.
+        {"a large amount is typed in full", 1e15, 10000, true,
+         {"Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!", "Achtung!",
+          "Achtung!", "Achtung!"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "model/Bevoelkerung.h"
@@ -270,6 +271,28 @@ TEST_F(Volk, BirthsDeathsAndMigration) {
         const double raten[6] = {v.Hungerrate, v.Geburtenrate, v.Sterberate, v.Einwanderungsrate,
                                  v.Auswanderungsrate, v.Wachstum};
         for (int k = 0; k < 6; ++k) EXPECT_EQ(raten[k], f.aus.raten[k]) << "rate " << k;
+    }
+}
+
+TEST_F(Volk, RatesStayNumbersForAnEmptyLandOrANegativeEpidemic) {
+    struct Fall {
+        const char* why;
+        Long vol;
+        int seu;
+    };
+    const Fall faelle[] = {{"no people", 0, 15}, {"epidemic at -1", 280, -1}, {"both", 0, -1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.why);
+        s.w.Vol = f.vol;
+        s.w.Seu = static_cast<Integer>(f.seu);
+        s.w.JT = 3;
+        Bevoelkerung(s);
+        const Volkswerte& v = s.volk;
+        for (double r : {v.Hungerrate, v.Geburtenrate, v.Sterberate, v.Einwanderungsrate, v.Auswanderungsrate,
+                         v.Wachstum})
+            EXPECT_TRUE(std::isfinite(r)) << r;
+        EXPECT_TRUE(std::isfinite(s.z.Einw));
+        EXPECT_GE(s.w.Vol, 1);
     }
 }
 

@@ -32,6 +32,16 @@ TEST_F(Wechsel, LadeVergleichListsTheOtherSlotsAscending) {
     }
 }
 
+TEST_F(Wechsel, StrengthOfTheOthersIsStrengthMinusRoundedLosses) {
+    s.Spieler[1].Kraft = 5;
+    s.Spieler[1].Verl = 2.5;
+    LadeVergleich(s, 0);
+    EXPECT_EQ(s.v.SP_Werte[1][6], 3);
+    // 5 + 3e9 does not fit a Long: an overflow, not a wrapped strength.
+    s.Spieler[1].Verl = -3e9;
+    EXPECT_THROW(LadeVergleich(s, 0), OverflowError);
+}
+
 TEST_F(Wechsel, FreeSharesCountEveryHolder) {
     // Slot 1 holds 30 shares of land 1 (slot 0's) in its AL2; slot 0 holds 220 own.
     s.Spieler[0].AL1 = 220;

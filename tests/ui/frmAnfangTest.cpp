@@ -90,6 +90,25 @@ TEST(frmAnfangTest, TwoPlayersFillTheScreenAndStartTheGame) {
     EXPECT_EQ(t.s.g.OeSlot, 2);
 }
 
+// The portrait chooser forgets itself once it is gone, and a screen closed
+// with the chooser still open deletes it with its other children (the
+// sanitizer build checks that nothing touches the half-destroyed screen).
+TEST(frmAnfangTest, PortraitChooserGoesWithItsScreen) {
+    test::TestSpiel t;
+    auto* f = new frmAnfang(t.ui, &t.cfg);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QTest::mouseClick(f->control("Kopf(0)"), Qt::LeftButton);
+    ASSERT_TRUE(f->kopfWahl());
+    QTest::mouseClick(f->kopfWahl()->bild(1), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f->kopfWahl(), nullptr);
+
+    QTest::mouseClick(f->control("Kopf(0)"), Qt::LeftButton);
+    ASSERT_TRUE(f->kopfWahl());
+    delete f;
+}
+
 // The function the shell calls: the entries come back once the game begins;
 // closing the screen with "Ja" ends the program instead.
 TEST(frmAnfangTest, SpielEinrichtenReturnsTheEntriesOrNothing) {
