@@ -43,6 +43,9 @@ struct Bildschirm {
     // The buttons that close a window, its close button first; with two or
     // more the player's choice among them is the window's answer.
     std::vector<std::string> knoepfe;
+    // Shown by the player port while the rules wait for it (not a window the
+    // player opened by a click).
+    bool imFluss = false;
     int seite = SEITE_KEINE;  // page currently shown
     std::map<std::string, Steuerelement> ctl;
     std::map<std::string, ModellTimer> timer;

@@ -108,6 +108,8 @@ private:
     void schritt(const QJsonObject& st);
     void klick(const std::string& name, const QJsonObject& st);
     void timerAblaufen();
+    // Logs the end of the game once, when it has ended.
+    void spielende();
     QJsonObject zustand();
 
     QJsonObject sz_;
@@ -117,6 +119,7 @@ private:
     Zufall zufall_;
     Spiel s_;
     bool mitSeed_ = false;
+    bool endeProtokolliert_ = false;
     std::uint64_t seed_ = 0;
 };
 
@@ -332,6 +335,25 @@ void Lauf::schritt(const QJsonObject& st) {
     }
 }
 
+void Lauf::spielende() {
+    if (endeProtokolliert_) return;
+    endeProtokolliert_ = true;
+    const char* grund = s_.z.Valdor_Ende ? "Valdor"
+                        : s_.g.Aufgegeben ? "given_up"
+                        : s_.z.AlleAus    ? "all_gone"
+                        : s_.z.Norm_Ende  ? "last_year"
+                                          : "ended";
+    QJsonArray punkte, namen;
+    for (int k = 0; k < s_.z.Anzahl; ++k) {
+        punkte.append(static_cast<int>(s_.rec(k).Punkte));
+        namen.append(QString::fromStdString(s_.rec(k).Nam));
+    }
+    p_.schreibe({{"game_over", QJsonObject{{"reason", grund},
+                                           {"year", s_.z.Jahr + 100},
+                                           {"players", namen},
+                                           {"points", punkte}}}});
+}
+
 QJsonObject Lauf::zustand() {
     QJsonObject z = Zustand(s_);
     QJsonObject cfg;
@@ -345,14 +367,24 @@ QJsonObject Lauf::ausfuehren() {
     dienste();
     neuesSpiel();
     const QJsonArray schritte = sz_.value("steps").toArray();
+    qsizetype uebersprungen = -1;
     for (qsizetype k = 0; k < schritte.size(); ++k) {
+        if (s_.ende.SpielVorbei) {
+            // The game has ended (end screens and farewell shown): the
+            // remaining steps have nothing left to play.
+            uebersprungen = schritte.size() - k;
+            break;
+        }
         p_.schritt = static_cast<int>(k);
         schritt(schritte[k].toObject());
+        if (s_.ende.SpielVorbei) spielende();
     }
+    if (s_.ende.SpielVorbei && uebersprungen < 0) uebersprungen = 0;
     QJsonArray log;
     for (const auto& e : p_.eintraege) log.append(e);
     QJsonObject aus{{"log", log}, {"state", zustand()}, {"draws", static_cast<double>(zufall_.drawsMade())}};
     if (mitSeed_) aus.insert("seed", static_cast<double>(seed_));
+    if (uebersprungen >= 0) aus.insert("skipped_steps", static_cast<double>(uebersprungen));
     return aus;
 }
 

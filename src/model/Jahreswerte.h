@@ -102,8 +102,13 @@ struct Titelwerte {
 
 // Debts, death and the end of the game.
 struct Endewerte {
+    // The game is over: its end screens and the farewell were shown.
+    bool SpielVorbei = false;
+
     template <typename V>
-    void felder(V&&) {}
+    void felder(V&& v) {
+        v("SpielVorbei", SpielVorbei);
+    }
 };
 
 // Page 4, bonds: this year's price of an own bond and the interest booked

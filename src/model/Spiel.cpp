@@ -16,6 +16,7 @@ int Spiel::Box(const std::string& text, const std::string& title, bool frage, co
 }
 
 std::string Spiel::FensterZeigen(Bildschirm f) {
+    f.imFluss = true;
     fenster.push_back(std::move(f));
     const std::size_t ort = fenster.size() - 1;
     std::string antwort;

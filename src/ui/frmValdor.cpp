@@ -22,7 +22,9 @@
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 #include "ui/BildFeld.h"
+#include "ui/FensterAnsicht.h"
 #include "ui/Fensterlage.h"
+#include "ui/Dialogfenster.h"
 #include "ui/QtSpielerdialog.h"
 #include "ui/Seite.h"
 #include "ui/Stil.h"
@@ -335,7 +337,37 @@ void frmValdor::aktualisieren() {
     geldSetzen();
     seitenUmschalten();
     timerAbgleichen();
+    fensterAbgleichen();
     update();
+}
+
+void frmValdor::fensterAbgleichen() {
+    // A window the player opened by a click (the rank overview) stays over
+    // the main screen until its own rules close it; its buttons are clicks of
+    // the game like any other. Windows the rules show in their flow are the
+    // port's.
+    const Bildschirm* oben = nullptr;
+    for (const Bildschirm& b : s_.fenster)
+        if (!b.imFluss) oben = &b;
+    if (ansicht_ && (!oben || oben->fenster != ansichtName_)) {
+        ansicht_->hide();
+        ansicht_->deleteLater();
+        ansicht_ = nullptr;
+        ansichtName_.clear();
+    }
+    if (!oben) return;
+    if (!ansicht_) {
+        ansicht_ = NeueFensterAnsicht(*oben, this);
+        ansichtName_ = oben->fenster;
+        ansicht_->setWindowModality(Qt::ApplicationModal);
+        connect(ansicht_, &FensterAnsicht::klick, this, [this](const QString& name) { klick(name.toStdString()); });
+        ansicht_->aktualisieren(*oben);
+        ansicht_->adjustSize();
+        UeberBesitzerZentrieren(*ansicht_);
+        ansicht_->show();
+    } else {
+        ansicht_->aktualisieren(*oben);
+    }
 }
 
 void frmValdor::kopfzeileSetzen() {

@@ -24,6 +24,7 @@ class WeiterKnopf;
 class BildFeld;
 class Fensterknopf;
 class Muenze;
+class FensterAnsicht;
 class QtSpielerdialog;
 
 class frmValdor : public QWidget {
@@ -76,6 +77,7 @@ private:
     void geldSetzen();
     void seitenUmschalten();
     void timerAbgleichen();
+    void fensterAbgleichen();
     void timerTick(const std::string& name);
     // A press during the page-1 reveal finishes it at once.
     void anzeigeAbkuerzen();
@@ -101,6 +103,9 @@ private:
     Fensterknopf* xm_ = nullptr;
     Fensterknopf* xn_ = nullptr;
     Muenze* muenze_ = nullptr;
+    // The view of the window the player opened by a click, while it is open.
+    FensterAnsicht* ansicht_ = nullptr;
+    std::string ansichtName_;
 
     bool beschaeftigt_ = false;
     // A press came while the rules were busy; the reveal ends after them.
