@@ -267,16 +267,31 @@ Szenario Erzeuger::kaputt() {
 
 Szenario Erzeuger::naechstes() { return chance(0.2) ? kaputt() : plausibel(); }
 
-bool Erzeuger::schrittReparieren(QJsonObject& sz, int schritt, const std::string& fehler) {
+bool Erzeuger::schrittReparieren(QJsonObject& sz, int schritt, const std::string& fehler, int& verirrt) {
     QJsonArray steps = sz["steps"].toArray();
     if (schritt < 0 || schritt >= steps.size()) return false;
     QJsonObject st = steps[schritt].toObject();
     if (fehler.find("but the step has no \"enter\"") != std::string::npos) {
-        st["enter"] = 100;
-        steps[schritt] = st;
+        // The control opens the number entry: every later click of it gets an
+        // amount too (a refusal instead of the dialog drops it again).
+        const QString name = st["click"].toString();
+        for (qsizetype k = schritt; k < steps.size(); ++k) {
+            QJsonObject t = steps[k].toObject();
+            if (t["click"].toString() != name || t.contains("enter")) continue;
+            t["enter"] = 100 + 37 * (k % 50);
+            steps[k] = t;
+        }
     } else if (fehler.find("opened no number-entry dialog") != std::string::npos) {
         st.remove("enter");
         steps[schritt] = st;
+    } else if (fehler.find("not on the current page") != std::string::npos && ++verirrt >= 3) {
+        // The game went another way than the generator foresaw (the fleet
+        // page, the tower, a ruler who left): from here on it is played with
+        // WEITER alone.
+        for (qsizetype k = steps.size() - 1; k >= schritt; --k) {
+            const QJsonObject t = steps[k].toObject();
+            if (t.contains("click") && t["click"].toString() != QStringLiteral("cmdWeiter")) steps.removeAt(k);
+        }
     } else if (fehler.find("cannot click") != std::string::npos ||
                fehler.find("unknown control") != std::string::npos ||
                fehler.find("a second number-entry dialog") != std::string::npos) {

@@ -44,8 +44,9 @@ public:
     Szenario plausibel();
     Szenario kaputt();
 
-    // A step the engine refused: dropped, or its "enter" added or taken away.
-    static bool schrittReparieren(QJsonObject& sz, int schritt, const std::string& fehler);
+    // A step the engine refused: dropped, or its "enter" added or taken away;
+    // `verirrt` counts the clicks that found another page than foreseen.
+    static bool schrittReparieren(QJsonObject& sz, int schritt, const std::string& fehler, int& verirrt);
 
 private:
     int zahl(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd_); }

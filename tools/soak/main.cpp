@@ -74,19 +74,30 @@ Lauf starte(const Optionen& o, const QString& datei) {
     return l;
 }
 
+// True when the text shows "inf" or "nan" as a word of its own (a number
+// printed from a division by zero), not inside a word such as "Info".
+bool zeigtUnzahl(const QString& t) {
+    for (const QString wort : {QStringLiteral("inf"), QStringLiteral("nan")}) {
+        for (qsizetype k = t.indexOf(wort, 0, Qt::CaseInsensitive); k >= 0;
+             k = t.indexOf(wort, k + 1, Qt::CaseInsensitive)) {
+            const bool davor = k > 0 && t[k - 1].isLetter();
+            const bool danach = k + 3 < t.size() && t[k + 3].isLetter();
+            if (!davor && !danach) return true;
+        }
+    }
+    return false;
+}
+
 // The first problem of an output document, or an empty text.
 std::string pruefeDokument(const QJsonValue& v, const std::string& pfad) {
-    static const std::regex unzahl("(^|[^A-Za-zÄÖÜäöüß])-?(inf|nan)([^A-Za-zÄÖÜäöüß]|$)", std::regex::icase);
     switch (v.type()) {
         case QJsonValue::Null:
             // A cancelled number entry is the one null of the output.
             if (pfad.size() >= 8 && pfad.compare(pfad.size() - 8, 8, ".entered") == 0) return {};
             return "null at " + pfad;
-        case QJsonValue::String: {
-            const std::string t = v.toString().toStdString();
-            if (std::regex_search(t, unzahl)) return "\"" + t + "\" at " + pfad;
+        case QJsonValue::String:
+            if (zeigtUnzahl(v.toString())) return "\"" + v.toString().toStdString() + "\" at " + pfad;
             return {};
-        }
         case QJsonValue::Array: {
             const QJsonArray a = v.toArray();
             for (qsizetype k = 0; k < a.size(); ++k) {
@@ -228,17 +239,18 @@ int main(int argc, char** argv) {
             Lauf l;
             // A plausible game is repaired where the engine refused a click
             // the generator could not foresee, and played again.
+            int verirrt = 0;
             for (int versuch = 0;; ++versuch) {
                 QFile f(datei);
                 if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
                 f.write(sz.text);
                 f.close();
                 l = starte(o, datei);
-                if (sz.fehlerhaft || l.code != 2 || versuch >= 20) break;
+                if (sz.fehlerhaft || l.code != 2 || versuch >= 10) break;
                 const std::string err = l.err.toStdString();
                 std::smatch m;
                 if (!std::regex_search(err, m, std::regex("^step (\\d+): "))) break;
-                if (!Erzeuger::schrittReparieren(sz.json, std::stoi(m[1]), err)) break;
+                if (!Erzeuger::schrittReparieren(sz.json, std::stoi(m[1]), err, verirrt)) break;
                 sz.text = QJsonDocument(sz.json).toJson(QJsonDocument::Compact);
             }
             const std::string problem = beurteile(l);
