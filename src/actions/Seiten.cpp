@@ -1,6 +1,8 @@
 #include "actions/Seiten.h"
 
 #include "actions/Anleihen.h"
+#include "actions/Armee.h"
+#include "actions/Ausgaben.h"
 #include "actions/Gebaeude.h"
 #include "actions/Innenpolitik.h"
 #include "actions/Jahresbericht.h"
@@ -34,8 +36,10 @@ void SeiteOeffnen(Spiel& s, int seite) {
     switch (seite) {
         case 1: SeiteEinsRechnen(s); break;
         case 2: SeiteZweiOeffnen(s); break;
+        case 3: AusgabenSeiteOeffnen(s); break;
         case 4: SeiteVierOeffnen(s); break;
         case 5: SeiteFuenfOeffnen(s); break;
+        case 6: SeiteSechsOeffnen(s); break;
         case 7:
             Jahresbericht(s);
             Stimmung(s);
@@ -49,6 +53,8 @@ void SeiteOeffnen(Spiel& s, int seite) {
 void SeiteVerlassen(Spiel& s, int seite) {
     switch (seite) {
         case 1: Fuetterung(s); break;
+        case 3: AusgabenBuchen(s); break;
+        case 6: SeiteSechsVerlassen(s); break;
         case 8: EinnahmenVerlassen(s); break;
         default: break;
     }
@@ -60,7 +66,7 @@ Seitenknoepfe SeitenKnoepfe() {
         {"cmdBkauf1", 1, LandKaufen},       {"cmdBverk1", 1, LandVerkaufen},
         {"cmdKredit1", 1, KreditAufnehmen}, {"cmdKreditZ1", 1, KreditZurueckzahlen},
     };
-    for (const Seitenknoepfe& seite : {Seite2Knoepfe(), Seite4Knoepfe(), Seite5Knoepfe()})
+    for (const Seitenknoepfe& seite : {Seite2Knoepfe(), Seite3Knoepfe(), Seite4Knoepfe(), Seite5Knoepfe(), Seite6Knoepfe()})
         k.insert(k.end(), seite.begin(), seite.end());
     return k;
 }

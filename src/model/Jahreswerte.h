@@ -77,21 +77,55 @@ struct Bauwerte {
     }
 };
 
-// Page 3, expenses: the share of the mills' and markets' upkeep paid this
-// year (70..100), which the income of page 8 reads.
+// Page 3, expenses: this year's amounts, drawn once when the page opens and
+// booked when it is left, and the share of the mills' and markets' upkeep
+// paid this year (70..100), which the income of page 8 reads.
 struct Ausgabenwerte {
     double MuehlenAnteil = 100, MaerkteAnteil = 100;
+    // The amounts of this turn were drawn (cleared when the page is left).
+    bool AusgabenBerechnet = false;
+    // 0 mills, 1 market places, 2 seed, 3 roads, 4 gendarmerie, 5 army.
+    std::array<Long, 6> Ausgaben{};
+    // The mills' and markets' amounts as drawn, before the share.
+    double MuehlenBasis = 0, MaerkteBasis = 0;
+    // The army's yearly cost at a pay of 6 Taler.
+    double Soldbasis = 0;
+    double Schiffskosten = 0;
+    // Every merchant ship and warship the player owns, wherever it is.
+    Long HS_Gesamt = 0, KS_Gesamt = 0;
+    double AusgabenGesamt = 0;
 
     template <typename V>
     void felder(V&& v) {
         v("MuehlenAnteil", MuehlenAnteil); v("MaerkteAnteil", MaerkteAnteil);
+        v("AusgabenBerechnet", AusgabenBerechnet);
+        for (std::size_t k = 0; k < Ausgaben.size(); ++k) v("Ausgaben[" + std::to_string(k) + "]", Ausgaben[k]);
+        v("MuehlenBasis", MuehlenBasis); v("MaerkteBasis", MaerkteBasis); v("Soldbasis", Soldbasis);
+        v("Schiffskosten", Schiffskosten); v("HS_Gesamt", HS_Gesamt); v("KS_Gesamt", KS_Gesamt);
+        v("AusgabenGesamt", AusgabenGesamt);
     }
 };
 
-// Page 6, the army: prices and support costs of the turn.
+// Page 6, the army: the prices of soldiers and riders (shared by all players,
+// kept from turn to turn) and the support costs of the turn.
 struct Armeewerte {
+    Integer Soldatenpreis = 35, Reiterpreis = 65;
+    // Yearly base of the support costs, drawn at the first redraw of a turn.
+    double Unterhaltsbasis = 0;
+    Long Ausbildungskosten = 0, Ruestungskosten = 0, Moralkosten = 0, Heilkosten = 0;
+    // The three support buttons act on morale (true) or on losses (false).
+    bool Hilfsmodus = false;
+    // The panel was drawn once this turn: the support base is drawn and the
+    // losses have grown (cleared when the page is left).
+    bool ArmeeGezeichnet = false;
+
     template <typename V>
-    void felder(V&&) {}
+    void felder(V&& v) {
+        v("Soldatenpreis", Soldatenpreis); v("Reiterpreis", Reiterpreis); v("Unterhaltsbasis", Unterhaltsbasis);
+        v("Ausbildungskosten", Ausbildungskosten); v("Ruestungskosten", Ruestungskosten);
+        v("Moralkosten", Moralkosten); v("Heilkosten", Heilkosten); v("Hilfsmodus", Hilfsmodus);
+        v("ArmeeGezeichnet", ArmeeGezeichnet);
+    }
 };
 
 // Titles and promotion.
