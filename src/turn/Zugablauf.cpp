@@ -292,6 +292,8 @@ void NaechsterSpieler(Spiel& s) {
     for (int n = 0; n < 4; ++n) {
         if (z.i == z.Anzahl) {
             if (s.g.OeSlot > 0) RivalYear(s);
+            // The war dialog, the final standings and the record list join
+            // the year end through Jahresendeschritte as they are built.
             CheckGameEnd(s, true);
             // The game ended with this year: nothing follows.
             if (s.ende.SpielVorbei) return;
