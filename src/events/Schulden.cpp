@@ -15,10 +15,18 @@ namespace {
 // market page, the bonds lose value, and the next turn releases him.
 void Schuldenturm(Spiel& s) {
     Arbeitskopie& w = s.w;
+    Bildschirm f;
+    f.fenster = "frmSchulden";
+    f.setText("lblSchrift", TitleName(w.Tit, w.Mann) + " " + w.Nam + " von " + w.Lan);
+    f.setText("lblUeberschrift", " Schulden - Turm ");
+    f.setText("lblText1",
+              "Man steckt Sie in den Schulden-Turm, damit Sie dort über Ihre Schulden nachdenken können ! "
+              "So sitzen Sie diese hier einsam ab!");
+    f["imgTurm"].bild = "schuldenturm";
+    f.setText("cmdWeiter", "&Weiter !");
+    f.knoepfe = {"cmdWeiter"};
     w.Turm = true;
-    s.Box("Man steckt Sie in den Schulden-Turm, damit Sie dort über Ihre Schulden nachdenken können ! "
-          "So sitzen Sie diese hier einsam ab!",
-          " Schulden - Turm ", false, "&Weiter !");
+    s.FensterZeigen(std::move(f));
     w.AWert1 = std::max(0.0, w.AWert1 - 7.15);
     s.aktuell().Turm = true;
     s.z.Form = 8;

@@ -1,6 +1,13 @@
 #pragma once
 // The repayment deadline of a credit, checked every year when the ruler
 // leaves the market page.
+//
+// Window frmSchulden, the debt tower:
+//   lblSchrift       title, name and land of the ruler
+//   lblUeberschrift  " Schulden - Turm "
+//   lblText1         why he sits there
+//   imgTurm          picture "schuldenturm"
+//   cmdWeiter        "&Weiter !" (closes)
 
 namespace valdor {
 

@@ -136,11 +136,19 @@ struct Titelwerte {
 
 // Debts, death and the end of the game.
 struct Endewerte {
-    // The game is over: its end screens and the farewell were shown.
+    // The end checks run for the whole year (not after a single turn).
+    bool JahrFertig = false;
+    // Final points of every slot at the end of a network game; the record
+    // list and the final standings read them.
+    std::array<Integer, 4> EndPunkte{};
+    // The game is over: the end screens and the farewell have been shown.
+    // Closing the main screen asks nothing any more; the game stops on it.
     bool SpielVorbei = false;
 
     template <typename V>
     void felder(V&& v) {
+        v("JahrFertig", JahrFertig);
+        for (std::size_t k = 0; k < EndPunkte.size(); ++k) v("EndPunkte[" + std::to_string(k) + "]", EndPunkte[k]);
         v("SpielVorbei", SpielVorbei);
     }
 };

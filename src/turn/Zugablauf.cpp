@@ -242,12 +242,12 @@ void HauptschirmOeffnen(Spiel& s) {
 }
 
 void Weiter(Spiel& s) {
-    if (!s.screen["cmdWeiter"].aktiv) return;
+    if (s.ende.SpielVorbei || !s.screen["cmdWeiter"].aktiv) return;
     // The handler re-enters itself to skip pages and to open the next turn;
     // the guard bounds that, so a state that never settles cannot hang the game.
     for (int runde = 0; runde < 64; ++runde) {
         if (!WeiterSchritt(s)) break;
-        if (s.z.Ende_Spiel) break;
+        if (s.z.Ende_Spiel || s.ende.SpielVorbei) break;
     }
     ++s.screen.version;
 }
@@ -292,7 +292,11 @@ void NaechsterSpieler(Spiel& s) {
     for (int n = 0; n < 4; ++n) {
         if (z.i == z.Anzahl) {
             if (s.g.OeSlot > 0) RivalYear(s);
+            // The war dialog, the final standings and the record list join
+            // the year end through Jahresendeschritte as they are built.
             CheckGameEnd(s, true);
+            // The game ended with this year: nothing follows.
+            if (s.ende.SpielVorbei) return;
             z.i = 0;
             z.Jahr = I16(z.Jahr + 1);
             z.j = I16(z.j + 1);

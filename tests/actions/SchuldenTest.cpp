@@ -39,7 +39,8 @@ struct Fall {
 };
 
 const std::vector<std::string> kGlueck = {"Schlechte Aussichten!", "INFO !"};
-const std::vector<std::string> kTurm = {"Schlechte Aussichten!", " Schulden - Turm "};
+// The tower is a window of its own, not a message.
+const std::vector<std::string> kTurm = {"Schlechte Aussichten!"};
 
 // Title 1 (two grace years); the deadline has passed (Schulden_Zeit 0).
 const Fall kFaelle[] = {
@@ -100,6 +101,7 @@ TEST_F(Schulden, SeizureWhenTheDeadlineHasPassed) {
         SCOPED_TRACE(f.why);
         SetUp();
         t.ui.meldungen.clear();
+        t.ui.fenster.clear();
         s.Spieler[0].Turm = false;
         const Vorher& e = f.ein;
         s.w.Kre = Currency(e.kre);
@@ -131,19 +133,31 @@ TEST_F(Schulden, SeizureWhenTheDeadlineHasPassed) {
         EXPECT_EQ(s.z.Form, a.turm ? 8 : 2);
         EXPECT_EQ(s.z.Schon, !a.turm);
         EXPECT_EQ(t.ui.titel(), a.titel);
+        ASSERT_EQ(t.ui.fenster.size(), a.turm ? 1u : 0u);
+        if (a.turm) EXPECT_EQ(t.ui.fenster[0].fenster, "frmSchulden");
     }
 }
 
 TEST_F(Schulden, TheMessagesOfTheSeizure) {
     s.w.Kre = Currency(5000);
     s.w.Bod = 3000;
+    s.w.Nam = "Anna";
+    s.w.Lan = "Bayern";
+    s.w.Mann = false;
     CheckDebts(s);
-    ASSERT_EQ(t.ui.meldungen.size(), 2u);
+    ASSERT_EQ(t.ui.meldungen.size(), 1u);
     EXPECT_EQ(t.ui.meldungen[0].text,
               "Ihre Gläubiger wollen nun ihr Geld, das Sie ihnen schulden !\r\nMan pfändet teilweise Ihren Besitz!");
-    EXPECT_EQ(t.ui.meldungen[1].text,
+    ASSERT_EQ(t.ui.fenster.size(), 1u);
+    const Bildschirm& turm = t.ui.fenster[0];
+    EXPECT_EQ(turm.fenster, "frmSchulden");
+    EXPECT_EQ(turm.ctl.at("lblSchrift").text, "Frau Anna von Bayern");
+    EXPECT_EQ(turm.ctl.at("lblUeberschrift").text, " Schulden - Turm ");
+    EXPECT_EQ(turm.ctl.at("lblText1").text,
               "Man steckt Sie in den Schulden-Turm, damit Sie dort über Ihre Schulden nachdenken können ! So sitzen "
               "Sie diese hier einsam ab!");
+    EXPECT_EQ(turm.ctl.at("cmdWeiter").text, "&Weiter !");
+    EXPECT_EQ(turm.knoepfe, std::vector<std::string>{"cmdWeiter"});
 
     t.ui.meldungen.clear();
     s.w.Kre = Currency(100);
@@ -198,6 +212,28 @@ TEST_F(Schulden, ATowerTurnEndsAfterTheMarketPage) {
     EXPECT_EQ(s.z.i, 1);
     EXPECT_EQ(s.z.Form, 1);
     EXPECT_EQ(s.screen.seite, 1);
+    ASSERT_EQ(t.ui.fenster.size(), 1u);
+    EXPECT_EQ(t.ui.fenster[0].fenster, "frmSchulden");
+
+    // Bert plays his year; next year Anna is released at the start of her
+    // turn, has no pages, and Bert plays again.
+    t.ui.meldungen.clear();
+    for (int klick = 0; klick < 20 && s.z.i == 1 && s.z.Jahr == 1399; ++klick) {
+        while (s.screen.timer["timAnzeige1"].an) s.screen.timer["timAnzeige1"].tick(s);
+        ASSERT_EQ(Hauptsteuerung().klick(s, "cmdWeiter"), Steuerung::Ergebnis::Ok);
+    }
+    EXPECT_EQ(s.z.Jahr, 1400);
+    EXPECT_EQ(s.z.i, 1);
+    const Person& frei = s.rec(0);
+    EXPECT_FALSE(frei.Turm);
+    EXPECT_EQ(frei.Kre, Currency(0));
+    EXPECT_EQ(frei.Gel, Currency(1500));
+    EXPECT_EQ(frei.Schulden_Zeit, DebtGraceYears(1));
+    bool entlassen = false;
+    for (const auto& m : t.ui.meldungen)
+        if (m.title == "Herr Anna")
+            entlassen = m.text == "Sie sitzen gerade Ihre Schulden ab ! \r\nNächstes Jahr sind sie wieder in Freiheit !";
+    EXPECT_TRUE(entlassen);
 }
 
 }  // namespace
