@@ -6,6 +6,7 @@
 #include "actions/Jahresbericht.h"
 #include "actions/Markt.h"
 #include "model/Einnahmen.h"
+#include "model/Jahresbilanz.h"
 #include "model/Spiel.h"
 #include "model/Stimmung.h"
 
@@ -32,14 +33,17 @@ void SeiteOeffnen(Spiel& s, int seite) {
     s.screen.setText("lblGeld", "");
     s.screen.zeige("lblINFO", false);
     switch (seite) {
-        case 1: SeiteEinsRechnen(s); break;
+        case 1:
+            s.titel.HistorieGeschrieben = 0;
+            SeiteEinsRechnen(s);
+            break;
         case 2: SeiteZweiOeffnen(s); break;
         case 4: SeiteVierOeffnen(s); break;
         case 5: SeiteFuenfOeffnen(s); break;
         case 7:
             Jahresbericht(s);
             Stimmung(s);
-            // The year's valuation into the history (Jahresbilanz) follows here.
+            Jahresbilanz(s);
             break;
         case 8: Einnahmen(s); break;
         default: break;

@@ -94,10 +94,21 @@ struct Armeewerte {
     void felder(V&&) {}
 };
 
-// Titles and promotion.
+// Titles and promotion, and the year's valuation.
 struct Titelwerte {
+    // A promotion happened in this turn's event pass (cleared at its start).
+    bool Bild = false;
+    // Name and points of the ruler who reached the top title, for the end screen.
+    std::string SiegerName;
+    Integer SiegerPunkte = 0;
+    // 1 once page 7 has written this year's history, 0 from page 1 on.
+    Integer HistorieGeschrieben = 0;
+
     template <typename V>
-    void felder(V&&) {}
+    void felder(V&& v) {
+        v("Bild", Bild); v("SiegerName", SiegerName); v("SiegerPunkte", SiegerPunkte);
+        v("HistorieGeschrieben", HistorieGeschrieben);
+    }
 };
 
 // Debts, death and the end of the game.

@@ -18,7 +18,8 @@ Punkteterme PunkteTerme(const Punktewerte& v) {
     return t;
 }
 
-Punkteterme PunkteTerme(const Arbeitskopie& w, int punkte, int jahr) {
+Punkteterme PunkteTerme(const Spiel& s, int punkte, int jahr) {
+    const Arbeitskopie& w = s.w;
     Punktewerte v;
     v.Tit = w.Tit;
     v.Punkte = punkte;
@@ -33,7 +34,12 @@ Punkteterme PunkteTerme(const Arbeitskopie& w, int punkte, int jahr) {
     v.AWert = w.AWert1;
     v.Stim = w.Stim;
     v.jahr = jahr;
-    v.kolonien = static_cast<long long>(w.Kol_Am) + w.Kol_Af + w.Kol_As;
+    if (w.Tit > 4) {
+        v.kolonien = static_cast<long long>(w.Kol_Am) + w.Kol_Af + w.Kol_As;
+    } else {
+        const Person& p = s.rec(s.z.i);
+        v.kolonien = static_cast<long long>(p.Kol_Am) + p.Kol_Af + p.Kol_As;
+    }
     return PunkteTerme(v);
 }
 

@@ -8,7 +8,6 @@ namespace valdor {
 
 struct Spiel;
 struct Person;
-struct Arbeitskopie;
 
 // The eight terms built from one ruler's values (see PunkteTerme).
 struct Punkteterme {
@@ -37,9 +36,11 @@ struct Punktewerte {
 // The terms of a ruler. The 16-bit terms (title, last points, the army's
 // products, shares, mood) are held to the 16-bit range.
 Punkteterme PunkteTerme(const Punktewerte& v);
-// The same from the working copy of the current ruler, with the points
-// stored last and the year argument (0, or Jahr for a top title).
-Punkteterme PunkteTerme(const Arbeitskopie& w, int punkte, int jahr);
+// The same for the current ruler from the working copy, with the points
+// stored last and the year argument (0, or Jahr for a top title). His
+// colonies come from his record while the fleet block is not loaded (title
+// 4 or lower): the working copy may still hold another ruler's.
+Punkteterme PunkteTerme(const Spiel& s, int punkte, int jahr);
 // The same from a player's record (his own Punkte).
 Punkteterme PunkteTerme(const Person& p, int jahr);
 

@@ -79,8 +79,9 @@ TEST(ComputePoints, Formula) {
 }
 
 TEST(PunkteTerme, FromWorkingCopy) {
-    Arbeitskopie w;
-    w.Tit = 3;
+    test::TestSpiel sp;
+    Arbeitskopie& w = sp.s.w;
+    w.Tit = 5;
     w.Bod = 9500;  // Int(126.7) = 126
     w.GH = 23;     // Int(2.875) = 2
     w.MP = 3;
@@ -94,8 +95,8 @@ TEST(PunkteTerme, FromWorkingCopy) {
     w.Kol_Am = 100;
     w.Kol_Af = 20;
     w.Kol_As = 3;
-    const Punkteterme t = PunkteTerme(w, 40, 0);
-    EXPECT_EQ(t.titel, 780);
+    const Punkteterme t = PunkteTerme(sp.s, 40, 0);
+    EXPECT_EQ(t.titel, 1300);
     EXPECT_EQ(t.letzte, 120);
     EXPECT_EQ(t.gebaeude, 126 + 2 + 6 + 6);
     EXPECT_EQ(t.armee, 80) << "22.5 + 22 + 15 + 20 = 79.5, to the even 80";
@@ -103,6 +104,20 @@ TEST(PunkteTerme, FromWorkingCopy) {
     EXPECT_EQ(t.stimmung, -50);
     EXPECT_EQ(t.jahr, 0);
     EXPECT_EQ(t.kolonien, 123);
+}
+
+// Below title 5 the fleet block is not loaded: the colonies in the working
+// copy may be another ruler's, the record's are his own.
+TEST(PunkteTerme, ColoniesOfALowTitleFromHisRecord) {
+    test::TestSpiel sp;
+    Spiel& s = sp.s;
+    s.z.i = 1;
+    s.Spieler[1].Kol_Af = 7;
+    s.w.Kol_Am = 5000;  // left over from the ruler before him
+    s.w.Tit = 4;
+    EXPECT_EQ(PunkteTerme(s, 0, 0).kolonien, 7);
+    s.w.Tit = 5;
+    EXPECT_EQ(PunkteTerme(s, 0, 0).kolonien, 5000);
 }
 
 TEST(PunkteTerme, SixteenBitTermsHeldToTheirRange) {
