@@ -5,12 +5,18 @@
 #include "actions/Innenpolitik.h"
 #include "actions/Jahresbericht.h"
 #include "actions/Markt.h"
+#include "events/Titel.h"
 #include "model/Einnahmen.h"
 #include "model/Jahresbilanz.h"
 #include "model/Spiel.h"
 #include "model/Stimmung.h"
 
 namespace valdor {
+
+namespace {
+// A control that is not bound to one page (the click registry's JEDE_SEITE).
+constexpr int kJedeSeite = -1;
+}  // namespace
 
 std::string SeitenUeberschrift(int seite) {
     switch (seite) {
@@ -66,6 +72,8 @@ Seitenknoepfe SeitenKnoepfe() {
     };
     for (const Seitenknoepfe& seite : {Seite2Knoepfe(), Seite4Knoepfe(), Seite5Knoepfe()})
         k.insert(k.end(), seite.begin(), seite.end());
+    // The rank overview is a window of its own over any page.
+    k.push_back({"Command1", kJedeSeite, RangUebersichtSchliessen, "frmRang"});
     return k;
 }
 

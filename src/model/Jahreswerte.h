@@ -103,11 +103,14 @@ struct Titelwerte {
     Integer SiegerPunkte = 0;
     // 1 once page 7 has written this year's history, 0 from page 1 on.
     Integer HistorieGeschrieben = 0;
+    // The promotion window and the rank overview are open.
+    bool Fenster95Offen = false, RangOffen = false;
 
     template <typename V>
     void felder(V&& v) {
         v("Bild", Bild); v("SiegerName", SiegerName); v("SiegerPunkte", SiegerPunkte);
-        v("HistorieGeschrieben", HistorieGeschrieben);
+        v("HistorieGeschrieben", HistorieGeschrieben); v("Fenster95Offen", Fenster95Offen);
+        v("RangOffen", RangOffen);
     }
 };
 
