@@ -7,11 +7,18 @@
 #include "actions/Innenpolitik.h"
 #include "actions/Jahresbericht.h"
 #include "actions/Markt.h"
+#include "events/Titel.h"
 #include "model/Einnahmen.h"
+#include "model/Jahresbilanz.h"
 #include "model/Spiel.h"
 #include "model/Stimmung.h"
 
 namespace valdor {
+
+namespace {
+// A control that is not bound to one page (the click registry's JEDE_SEITE).
+constexpr int kJedeSeite = -1;
+}  // namespace
 
 std::string SeitenUeberschrift(int seite) {
     switch (seite) {
@@ -34,7 +41,10 @@ void SeiteOeffnen(Spiel& s, int seite) {
     s.screen.setText("lblGeld", "");
     s.screen.zeige("lblINFO", false);
     switch (seite) {
-        case 1: SeiteEinsRechnen(s); break;
+        case 1:
+            s.titel.HistorieGeschrieben = 0;
+            SeiteEinsRechnen(s);
+            break;
         case 2: SeiteZweiOeffnen(s); break;
         case 3: AusgabenSeiteOeffnen(s); break;
         case 4: SeiteVierOeffnen(s); break;
@@ -43,7 +53,7 @@ void SeiteOeffnen(Spiel& s, int seite) {
         case 7:
             Jahresbericht(s);
             Stimmung(s);
-            // The year's valuation into the history (Jahresbilanz) follows here.
+            Jahresbilanz(s);
             break;
         case 8: Einnahmen(s); break;
         default: break;
@@ -68,6 +78,8 @@ Seitenknoepfe SeitenKnoepfe() {
     };
     for (const Seitenknoepfe& seite : {Seite2Knoepfe(), Seite3Knoepfe(), Seite4Knoepfe(), Seite5Knoepfe(), Seite6Knoepfe()})
         k.insert(k.end(), seite.begin(), seite.end());
+    // The rank overview is a window of its own over any page.
+    k.push_back({"Command1", kJedeSeite, RangUebersichtSchliessen, "frmRang"});
     return k;
 }
 

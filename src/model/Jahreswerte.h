@@ -128,10 +128,24 @@ struct Armeewerte {
     }
 };
 
-// Titles and promotion.
+// Titles and promotion, and the year's valuation.
 struct Titelwerte {
+    // A promotion happened in this turn's event pass (cleared at its start).
+    bool Bild = false;
+    // Name and points of the ruler who reached the top title, for the end screen.
+    std::string SiegerName;
+    Integer SiegerPunkte = 0;
+    // 1 once page 7 has written this year's history, 0 from page 1 on.
+    Integer HistorieGeschrieben = 0;
+    // The promotion window and the rank overview are open.
+    bool Fenster95Offen = false, RangOffen = false;
+
     template <typename V>
-    void felder(V&&) {}
+    void felder(V&& v) {
+        v("Bild", Bild); v("SiegerName", SiegerName); v("SiegerPunkte", SiegerPunkte);
+        v("HistorieGeschrieben", HistorieGeschrieben); v("Fenster95Offen", Fenster95Offen);
+        v("RangOffen", RangOffen);
+    }
 };
 
 // Debts, death and the end of the game.

@@ -5,6 +5,7 @@
 #include "events/Ereignisse.h"
 #include "events/Rivale.h"
 #include "events/Spielende.h"
+#include "events/Titel.h"
 #include "model/Historie.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
@@ -313,9 +314,7 @@ void SpeichernKlick(Spiel& s) {
     Weiter(s);
 }
 
-void RangKlick(Spiel&) {
-    // The rank overview comes with the ranks and statistics.
-}
+void RangKlick(Spiel& s) { RangUebersichtOeffnen(s); }
 
 void AufgebenKlick(Spiel& s) {
     if (s.Box(Zeilen({"Wollen Sie wirklich das Spiel", "vorzeitig beenden!?", "[dadurch haben Sie die Möglichkeit,",
