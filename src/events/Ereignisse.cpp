@@ -1,5 +1,6 @@
 #include "events/Ereignisse.h"
 
+#include "events/Spielende.h"
 #include "events/Titel.h"
 #include "model/Spiel.h"
 
@@ -16,7 +17,15 @@ void JahresEreignisse(Spiel& s) {
 
     if (s.g.Aufgegeben) return;
 
-    // ---- Death of old age and the other events of the year follow here. ----
+    // Unrest, while the top title is not held (or the game is endless).
+    if (!s.aktuell().Valdor_Titel || s.g.Endlos) {
+        AltersTod(s);
+        // The attempts, the flight, the revolution and the mutiny follow here
+        // with the random events.
+        if (s.w.end_Sp) return;
+    }
+    // The gifts, the family events, the fleet's mishaps and the news follow
+    // here with the random events.
 }
 
 }  // namespace valdor

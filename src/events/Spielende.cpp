@@ -251,6 +251,8 @@ void EndPunkteBerechnen(Spiel& s) {
 // The promotion to the top title keeps no winner of its own yet, so the
 // winner is the first human ruler whose record holds the top title.
 Sieger SiegerLesen(const Spiel& s) {
+    // The promotion to the top title stored the winner and his points.
+    if (!s.g.Netz && !s.titel.SiegerName.empty()) return {s.titel.SiegerName, s.titel.SiegerPunkte};
     for (int k = 0; k < s.z.Anzahl && k < 4; ++k) {
         const Person& p = s.rec(k);
         if (!p.Valdor_Titel && p.Tit != 10) continue;

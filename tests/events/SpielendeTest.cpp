@@ -308,7 +308,7 @@ TEST(CheckGameEnd, TheTextsOfTheEndScreens) {
               {"lblText3", "Man bejubelt das Fest von allen Seiten!"},
               {"lblText4", "Valdor Greta wird verehrt und gepriesen."},
               {"lblText5", "Stolz, Ehre und Ruhm sind dem Valdor sicher!"},
-              {"lblText6", "( Punkte: 0 )"}})},
+              {"lblText6", "( Punkte: 412 )"}})},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fenster);
@@ -323,6 +323,11 @@ TEST(CheckGameEnd, TheTextsOfTheEndScreens) {
         s.Spieler[2].Nam = "Greta";
         s.Spieler[2].Tit = 10;
         s.Spieler[2].Valdor_Titel = f.valdor;
+        if (f.valdor) {
+            // The promotion to the top title stored the winner.
+            s.titel.SiegerName = "Greta";
+            s.titel.SiegerPunkte = 412;
+        }
 
         CheckGameEnd(s, true);
 
