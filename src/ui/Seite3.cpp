@@ -5,6 +5,7 @@
 // pay. The ships' line shows only from the title that owns ships; the total
 // then moves down a line.
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -48,6 +49,33 @@ constexpr Regler kRegler[] = {
     {5, "SoldRunter", "lblSold", "SoldHoch", "Sold : 6 Taler"},
 };
 
+// The captions come from the rules padded with blanks to put their colons
+// under one another, which a proportional face cannot do; this filter paints
+// the word at the left and the colon at the caption's right edge in place of
+// the label's own drawing, so the label still holds the rules' text.
+class Doppelpunkt : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* l = qobject_cast<QLabel*>(o);
+        if (!l || e->type() != QEvent::Paint) return false;
+        const QString text = l->text().trimmed();
+        if (!text.endsWith(QLatin1Char(':'))) return false;
+        QPainter p(l);
+        p.setFont(l->font());
+        p.setPen(l->palette().color(l->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        const QRect r = l->contentsRect().adjusted(0, 0, -kRand, 0);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text.chopped(1).trimmed());
+        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral(":"));
+        return true;
+    }
+
+public:
+    static constexpr int kRand = 6;
+};
+
 std::string Nr(const char* name, int k) { return std::string(name) + "(" + std::to_string(k) + ")"; }
 
 class Seite3 : public Seite {
@@ -65,12 +93,14 @@ public:
             if (kPosten[k].bild) z.bild = tafel::Emblem(this, kPosten[k].bild, QRect());
             z.text = zelle(Nr("Label13", k + 1), summe ? stil::Zierschrift(15, true) : stil::Schrift(14),
                            Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kPosten[k].text));
+            z.text->installEventFilter(doppelpunkt_);
             z.wert = zelle(Nr("lblAusgaben3", k), stil::Schrift(14, summe), Qt::AlignRight | Qt::AlignVCenter);
             zeilen_[k] = z;
         }
         schiffe_.bild = tafel::Emblem(this, "ausgaben_schiffe", QRect());
         schiffe_.text = zelle("lblSchiffeAus", stil::Schrift(14), Qt::AlignLeft | Qt::AlignVCenter,
                               QStringLiteral("Schiffe :"));
+        schiffe_.text->installEventFilter(doppelpunkt_);
         schiffe_.wert = zelle("lblSchiffeAusTaler", stil::Schrift(14), Qt::AlignRight | Qt::AlignVCenter);
         // Below the title that owns ships the rules hide the line; until they
         // speak it stays out of the way.
@@ -183,6 +213,7 @@ private:
         update();
     }
 
+    Doppelpunkt* doppelpunkt_ = new Doppelpunkt(this);
     std::array<Zeile, 7> zeilen_;
     Zeile schiffe_;
     std::vector<ReglerZeile> regler_;

@@ -105,9 +105,10 @@ protected:
         tafel::Haarlinie(p, kKriegTafel.x() + 12, kKriegTafel.right() - 12, kGegnerOben - 6);
         // Each opponent on a band of its label's ground.
         for (QLabel* l : gegner_) {
-            const QRect band = l->geometry().adjusted(-6, -3, 6, 3);
-            const QColor grund = l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor(0xfd, 0xf6, 0xdc);
-            tafel::Zeichnen(p, band, grund, true);
+            const QRectF band = QRectF(l->geometry()).adjusted(-6.5, -3.5, 6.5, 3.5);
+            p.setPen(QPen(stil::GoldDunkel, 1));
+            p.setBrush(l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor(0xfd, 0xf6, 0xdc));
+            p.drawRoundedRect(band, 5, 5);
         }
     }
 
