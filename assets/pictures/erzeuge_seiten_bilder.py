@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the emblems of the purchases, bonds, home affairs and income pages as
-SVG files, in the hand of erzeuge_markt_bilder.py (same ink line, same warm
-colours, 64 x 64).
+"""Draws the emblems of the purchases, expenses, bonds, home affairs, army and
+income pages as SVG files, in the hand of erzeuge_markt_bilder.py (same ink
+line, same warm colours, 64 x 64).
 
 gebaeude_muehle, gebaeude_markt, gebaeude_gehoeft, gebaeude_strasse,
 gebaeude_gendarm           the five rows of the purchases page
@@ -10,6 +10,11 @@ innen_steuer, innen_zoll, innen_justiz, innen_spende, innen_massnahmen
                            the home-affairs page
 kolonie_amerika, kolonie_afrika, kolonie_asien
                            the colonial goods of the income page
+ausgaben_saatgut, ausgaben_schiffe, armee_sold
+                           the seed, the ships and the pay on the expenses page
+armee_soldat, armee_reiter, armee_ausbildung, armee_ausruestung, armee_moral,
+armee_kraft, armee_verlust, armee_heilen, krieg
+                           the army page and its war board
 
 Run it from this folder; it rewrites the files beside it.
 """
@@ -273,6 +278,178 @@ def kolonie_asien():
             '<circle cx="44" cy="19" r="1.6" fill="#e0a020"/><circle cx="48" cy="20" r="1.4" fill="#c88a10"/>')
 
 
+# ---------------------------------------------------------------- expenses
+
+def ausgaben_saatgut():
+    """An open sack of seed corn with a scoop of grains before it."""
+    teile = [boden(58, "#c2a650")]
+    teile.append('<path d="M14,58 Q8,40 18,26 L46,26 Q56,40 50,58 Z" fill="#d8c08a" ' + RAND + '/>')
+    teile.append('<path d="M18,26 Q32,16 46,26 Q32,32 18,26 Z" fill="#e8c04a" ' + RAND + '/>')
+    teile.append(linie("M20,27 Q32,33 44,27", 2.4, "#8a6a3a"))
+    for x, y in ((26, 23), (31, 21), (36, 23), (29, 25), (34, 25)):
+        teile.append(f'<ellipse cx="{x}" cy="{y}" rx="1.8" ry="1.1" fill="#b08a2a"/>')
+    teile.append(linie("M22,40 Q32,44 42,40 M24,48 Q32,51 40,48", 1.1, "#9a7a4a"))
+    # Grains strewn before the sack.
+    for x, y, w in ((8, 56, 20), (12, 59, -30), (54, 57, 40), (58, 54, -10)):
+        teile.append(f'<ellipse cx="{x}" cy="{y}" rx="2" ry="1.2" fill="#c9952e" stroke="#3a2a1a" '
+                     f'stroke-width="0.6" transform="rotate({w} {x} {y})"/>')
+    return "".join(teile)
+
+
+def ausgaben_schiffe():
+    """A cog under sail on the waves."""
+    teile = ['<path d="M4,52 Q12,48 20,52 Q28,56 36,52 Q44,48 52,52 Q58,55 62,52 L62,62 L4,62 Z" '
+             'fill="#5a7fa0" opacity="0.8"/>']
+    teile.append('<path d="M8,42 L56,42 Q54,54 44,56 L20,56 Q10,54 8,42 Z" fill="#8a5a2c" ' + RAND + '/>')
+    teile.append(linie("M11,48 L53,48", 1.2, "#5a3a1c"))
+    teile.append('<path d="M32,8 L32,42" stroke="#5a3a1c" stroke-width="2.6" stroke-linecap="round"/>')
+    teile.append('<path d="M18,12 Q32,9 46,12 Q48,24 46,36 Q32,33 18,36 Q16,24 18,12 Z" fill="#f4e8c8" '
+                 + RAND + '/>')
+    teile.append('<path d="M32,13 L32,35" stroke="#86221c" stroke-width="4"/>')
+    teile.append('<path d="M18,12 Q32,9 46,12 Q48,24 46,36 Q32,33 18,36 Q16,24 18,12 Z" fill="none" ' + RAND + '/>')
+    teile.append('<path d="M32,8 L42,4 L32,2 Z" fill="#86221c" stroke="#3a2a1a" stroke-width="1" '
+                 'stroke-linejoin="round"/>')
+    return "".join(teile)
+
+
+# ---------------------------------------------------------------- army
+
+def armee_sold():
+    """A leather purse with coins spilling from it, the soldiers' pay."""
+    teile = ['<path d="M20,22 Q10,34 12,48 Q14,58 30,58 Q46,58 48,48 Q50,34 40,22 Z" fill="#9a6734" '
+             + RAND + '/>']
+    teile.append('<path d="M20,22 Q30,26 40,22 L44,14 Q38,18 36,12 Q30,18 24,12 Q22,18 16,14 Z" '
+                 'fill="#b58a4a" ' + RAND + '/>')
+    teile.append('<path d="M19,23 Q30,28 41,23" fill="none" stroke="#86221c" stroke-width="2.6"/>')
+    for x, y in ((46, 56), (54, 52), (52, 58)):
+        teile.append(f'<ellipse cx="{x}" cy="{y}" rx="6" ry="3" fill="#e8c04a" stroke="#9a742a" '
+                     'stroke-width="1.3"/>')
+    teile.append('<circle cx="30" cy="42" r="6" fill="#e8c04a" stroke="#9a742a" stroke-width="1.4"/>'
+                 '<text x="30" y="45.5" font-family="serif" font-size="9" font-weight="bold" '
+                 'text-anchor="middle" fill="#6b4a12">T</text>')
+    return "".join(teile)
+
+
+def armee_soldat():
+    """A foot soldier with a pike and a morion."""
+    teile = [boden(60, "#7fa84a")]
+    teile.append('<line x1="48" y1="4" x2="48" y2="60" stroke="#6e4522" stroke-width="2.6" '
+                 'stroke-linecap="round"/>')
+    teile.append('<path d="M48,0 L45,9 L48,12 L51,9 Z" fill="#c8ccd0" stroke="#3a2a1a" stroke-width="1.2" '
+                 'stroke-linejoin="round"/>')
+    teile.append('<path d="M16,60 L18,36 Q20,30 28,30 Q36,30 38,36 L40,60 Z" fill="#86221c" ' + RAND + '/>')
+    teile.append('<path d="M20,34 L36,34 L35,46 L21,46 Z" fill="#c8ccd0" ' + RAND + '/>')
+    teile.append('<path d="M38,40 L47,38" stroke="#3a2a1a" stroke-width="5" stroke-linecap="round"/>'
+                 '<path d="M38,40 L47,38" stroke="#86221c" stroke-width="3" stroke-linecap="round"/>')
+    teile.append('<circle cx="28" cy="23" r="6.5" fill="#f2c9a0" ' + RAND + '/>')
+    teile.append('<path d="M16,19 Q22,21 28,19 Q34,21 40,19 Q36,17 35,14 Q32,8 28,6 Q24,8 21,14 '
+                 'Q20,17 16,19 Z" fill="#c8ccd0" ' + RAND + '/>')
+    teile.append('<circle cx="25.8" cy="24" r="1" fill="#3a2a1a"/><circle cx="30.2" cy="24" r="1" fill="#3a2a1a"/>')
+    return "".join(teile)
+
+
+def armee_reiter():
+    """A horse's head in its bridle before a lance with a pennant."""
+    teile = ['<line x1="52" y1="4" x2="40" y2="62" stroke="#6e4522" stroke-width="2.6" stroke-linecap="round"/>',
+             '<path d="M52,4 L62,8 L51,11 Z" fill="#86221c" stroke="#3a2a1a" stroke-width="1.2" '
+             'stroke-linejoin="round"/>']
+    teile.append('<path d="M40,60 L38,40 Q38,26 30,16 L27,8 L23,15 Q14,18 8,30 Q6,36 10,38 Q14,40 18,36 '
+                 'Q22,34 24,38 Q20,50 16,60 Z" fill="#8a5a2c" ' + RAND + '/>')
+    teile.append('<path d="M30,16 Q40,22 42,36 Q44,46 46,50 Q40,48 38,40" fill="#3a2a1a"/>')
+    teile.append(linie("M12,31 Q18,28 24,30 L27,15 M24,30 Q24,36 22,40", 1.6, "#86221c"))
+    teile.append('<circle cx="20" cy="24" r="1.6" fill="#1a120a"/>')
+    teile.append('<circle cx="9.5" cy="33" r="1" fill="#1a120a"/>')
+    return "".join(teile)
+
+
+def armee_ausbildung():
+    """A target on a stand, struck by an arrow."""
+    teile = [boden(60, "#7fa84a")]
+    teile.append(linie("M22,44 L16,60 M42,44 L48,60 M32,46 L32,58", 2.6, "#6e4522"))
+    for r, farbe in ((20, "#f4e8c8"), (14, "#86221c"), (8, "#f4e8c8"), (3.5, "#86221c")):
+        teile.append(f'<circle cx="32" cy="28" r="{r}" fill="{farbe}" stroke="#3a2a1a" stroke-width="1.6"/>')
+    teile.append(linie("M33,27 L58,8", 2.2, "#6e4522"))
+    teile.append('<path d="M54,6 L60,4 L58,12 Z M56,12 L62,10 L60,16 Z" fill="#f4e8c8" stroke="#3a2a1a" '
+                 'stroke-width="1" stroke-linejoin="round" transform="translate(-2 -1)"/>')
+    return "".join(teile)
+
+
+def armee_ausruestung():
+    """A breastplate with a helmet above it."""
+    teile = ['<path d="M14,28 Q32,22 50,28 L48,52 Q32,62 16,52 Z" fill="#c8ccd0" ' + RAND + '/>']
+    teile.append(linie("M32,26 L32,56 M18,40 Q32,46 46,40", 1.3, "#7a8088"))
+    teile.append('<path d="M8,30 Q10,24 16,26 L16,34 Q10,36 8,30 Z M56,30 Q54,24 48,26 L48,34 Q54,36 56,30 Z" '
+                 'fill="#a8aeb4" ' + RAND + '/>')
+    teile.append('<path d="M20,18 Q20,4 32,4 Q44,4 44,18 L40,20 L24,20 Z" fill="#a8aeb4" ' + RAND + '/>')
+    teile.append('<path d="M32,4 L32,1" stroke="#86221c" stroke-width="3" stroke-linecap="round"/>')
+    teile.append('<rect x="25" y="12" width="14" height="3" rx="1" fill="#3a2a1a"/>')
+    teile.append('<circle cx="22" cy="34" r="1.4" fill="#d6b056"/><circle cx="42" cy="34" r="1.4" fill="#d6b056"/>')
+    return "".join(teile)
+
+
+def armee_moral():
+    """A war banner flying from its pole."""
+    return ('<path d="M14,6 L14,60" stroke="#6e4522" stroke-width="3" stroke-linecap="round"/>'
+            '<circle cx="14" cy="5" r="3" fill="#d6b056" stroke="#3a2a1a" stroke-width="1.2"/>'
+            '<path d="M15,10 Q30,4 40,12 Q50,18 58,12 L56,36 Q48,42 38,36 Q28,30 15,36 Z" fill="#86221c" '
+            + RAND + '/>'
+            '<path d="M28,16 L32,24 L40,25 L34,30 L36,36 L29,32" fill="none" stroke="#d6b056" '
+            'stroke-width="1.8" stroke-linejoin="round"/>'
+            + boden(60, "#7fa84a"))
+
+
+def armee_kraft():
+    """Two swords crossed over a shield."""
+    teile = ['<path d="M20,20 L44,20 L44,36 Q44,50 32,56 Q20,50 20,36 Z" fill="#86221c" ' + RAND + '/>',
+             '<path d="M32,22 L32,53 M22,34 L42,34" stroke="#d6b056" stroke-width="2.2"/>']
+    for spiegel in (1, -1):
+        t = "" if spiegel == 1 else ' transform="translate(64 0) scale(-1 1)"'
+        teile.append(f'<g{t}>'
+                     '<path d="M10,8 L14,6 L50,46 L46,50 Z" fill="#dde1e5" ' + RAND + '/>'
+                     '<path d="M42,52 L54,40" stroke="#9a742a" stroke-width="3.4" stroke-linecap="round"/>'
+                     '<path d="M50,50 L57,57" stroke="#6e4522" stroke-width="3.4" stroke-linecap="round"/>'
+                     '<circle cx="58" cy="58" r="2.4" fill="#d6b056" stroke="#3a2a1a" stroke-width="1"/>'
+                     '</g>')
+    return "".join(teile)
+
+
+def armee_verlust():
+    """A broken sword on the ground."""
+    return (boden(58, "#c9b894") +
+            '<path d="M8,50 L30,40 L32,44 L10,54 Z" fill="#dde1e5" ' + RAND + '/>'
+            '<path d="M36,30 L52,22 L54,26 L38,34 Z" fill="#dde1e5" ' + RAND + '/>'
+            '<path d="M31,36 L36,46" stroke="#9a742a" stroke-width="3.4" stroke-linecap="round"/>'
+            '<path d="M33,42 L40,54" stroke="#6e4522" stroke-width="3.4" stroke-linecap="round"/>'
+            '<path d="M30,40 L33,39 L34,43 L31,44 Z" fill="#3a2a1a"/>'
+            '<path d="M40,18 L44,24 M46,14 L47,20 M52,16 L50,21" stroke="#86221c" stroke-width="1.6" '
+            'stroke-linecap="round"/>')
+
+
+def armee_heilen():
+    """A healer's flask with a red cross and a sprig of herbs."""
+    return ('<path d="M26,6 L38,6 L38,18 Q52,24 52,40 Q52,58 32,58 Q12,58 12,40 Q12,24 26,18 Z" '
+            'fill="#f6eed8" ' + RAND + '/>'
+            '<path d="M14,42 Q32,48 50,42 Q50,56 32,56 Q14,56 14,42 Z" fill="#5f8f4e" opacity="0.85"/>'
+            '<rect x="24" y="2" width="16" height="6" rx="2" fill="#9a6734" ' + RAND + '/>'
+            '<path d="M28,30 L36,30 L36,34 L40,34 L40,40 L36,40 L36,44 L28,44 L28,40 L24,40 L24,34 L28,34 Z" '
+            'fill="#b0302a" stroke="#3a2a1a" stroke-width="1"/>'
+            + linie("M44,10 Q50,4 56,6 M50,7 Q52,12 48,16", 1.6, "#5f8f4e"))
+
+
+def krieg():
+    """Crossed halberds behind a round shield with the red of the land."""
+    teile = []
+    for x0, x1 in ((8, 56), (56, 8)):
+        teile.append(f'<line x1="{x0}" y1="6" x2="{x1}" y2="60" stroke="#6e4522" stroke-width="2.6" '
+                     'stroke-linecap="round"/>')
+    teile.append('<path d="M8,6 L4,14 L12,16 Z M56,6 L60,14 L52,16 Z" fill="#c8ccd0" stroke="#3a2a1a" '
+                 'stroke-width="1.2" stroke-linejoin="round"/>')
+    teile.append('<circle cx="32" cy="34" r="15" fill="#86221c" ' + RAND + '/>')
+    teile.append('<circle cx="32" cy="34" r="10" fill="none" stroke="#d6b056" stroke-width="1.8"/>')
+    teile.append('<circle cx="32" cy="34" r="3.5" fill="#d6b056" stroke="#3a2a1a" stroke-width="1.2"/>')
+    return "".join(teile)
+
+
 def main():
     for name, f in (("gebaeude_muehle", gebaeude_muehle), ("gebaeude_markt", gebaeude_markt),
                     ("gebaeude_gehoeft", gebaeude_gehoeft), ("gebaeude_strasse", gebaeude_strasse),
@@ -280,7 +457,12 @@ def main():
                     ("innen_steuer", innen_steuer), ("innen_zoll", innen_zoll), ("innen_justiz", innen_justiz),
                     ("innen_spende", innen_spende), ("innen_massnahmen", innen_massnahmen),
                     ("kolonie_amerika", kolonie_amerika), ("kolonie_afrika", kolonie_afrika),
-                    ("kolonie_asien", kolonie_asien)):
+                    ("kolonie_asien", kolonie_asien), ("ausgaben_saatgut", ausgaben_saatgut),
+                    ("ausgaben_schiffe", ausgaben_schiffe), ("armee_sold", armee_sold),
+                    ("armee_soldat", armee_soldat), ("armee_reiter", armee_reiter),
+                    ("armee_ausbildung", armee_ausbildung), ("armee_ausruestung", armee_ausruestung),
+                    ("armee_moral", armee_moral), ("armee_kraft", armee_kraft),
+                    ("armee_verlust", armee_verlust), ("armee_heilen", armee_heilen), ("krieg", krieg)):
         schreibe(name, 64, 64, f())
 
 
