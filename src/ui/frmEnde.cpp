@@ -135,13 +135,18 @@ void EndeAnsicht::zeilenSetzen() {
         gesamt += z->height() + (da.empty() ? 0 : (da.size() == 1 && da.front()->objectName() == "lblUeberschrift" ? 16 : 6));
         da.push_back(z);
     }
-    const QRect innen = rolle_.adjusted(34, 26, -34, -26);
-    int y = innen.top() + std::max(0, (innen.height() - gesamt) / 2);
+    // The scroll fits the texts and stands above the band, so the picture
+    // shows over it.
+    const int unten = kEndeH - 112;
+    const int hoehe = std::min(unten - 16, gesamt + 2 * 24);
+    rolle_ = QRect(56, unten - hoehe, kEndeB - 112, hoehe);
+    int y = rolle_.top() + std::max(0, (hoehe - gesamt) / 2);
     for (size_t k = 0; k < da.size(); ++k) {
         if (k > 0) y += (k == 1 && da.front()->objectName() == "lblUeberschrift") ? 16 : 6;
-        da[k]->move(innen.left(), y);
+        da[k]->move(da[k]->x(), y);
         y += da[k]->height();
     }
+    update();
 }
 
 void EndeAnsicht::adresseGeklickt(const std::string& name) {

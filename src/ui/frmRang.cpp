@@ -68,7 +68,7 @@ frmRang::frmRang(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(besitz
     tafel_ = QRect(kTafelX, kZeileY - 8, kBreite - kTafelX - 18, Zeilen * kZeileH + 14);
     for (int k = 0; k < Zeilen; ++k) {
         const int y = kZeileY + k * kZeileH;
-        if (k > 0) bild(Name("Image1", k), QRect(kTafelX + 8, y, 24, 24));
+        if (k > 0) bild(Name("Image1", k), QRect(kTafelX + 8, y, 24, 24))->hide();
         QLabel* titel = label(Name("Label1", k), QRect(kTafelX + 40, y, 220, 24));
         titel->setFont(stil::Schrift(13));
         Faerbe(titel, QPalette::WindowText, kLeiterText);
@@ -104,6 +104,11 @@ frmRang::frmRang(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(besitz
 
 void frmRang::aktualisieren(const Bildschirm& b) {
     FensterAnsicht::aktualisieren(b);
+    // Rows show a picture only where the rules give one.
+    for (int k = 1; k < Zeilen; ++k) {
+        auto it = b.ctl.find(Name("Image1", k));
+        control(Name("Image1", k))->setVisible(it != b.ctl.end() && it->second.sichtbar && !it->second.bild.empty());
+    }
     // The hints show in lblINFO, not as tool tips; the rules may give their
     // own text for a row.
     for (int k = 0; k < Zeilen; ++k) {
