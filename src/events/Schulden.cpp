@@ -22,7 +22,7 @@ void Schuldenturm(Spiel& s) {
     f.setText("lblText1",
               "Man steckt Sie in den Schulden-Turm, damit Sie dort über Ihre Schulden nachdenken können ! "
               "So sitzen Sie diese hier einsam ab!");
-    f["imgTurm"].bild = "schuldenturm";
+    f["imgTurm"].bild = "turm";
     f.setText("cmdWeiter", "&Weiter !");
     f.knoepfe = {"cmdWeiter"};
     w.Turm = true;

@@ -33,7 +33,7 @@ Bildschirm Fenster(const std::string& name) {
 Bildschirm Endschirm(const std::string& name) {
     Bildschirm f = Fenster(name);
     Text(f, "Caption", kCaption);
-    f["imgLogo"].bild = "quorvalis";
+    f["imgLogo"].bild = "QUORVALIS";
     Text(f, "lblAdresse", kWebAdresse);
     Text(f, "cmdBeenden", "&Spiel beenden");
     f.knoepfe = {"cmdBeenden"};
@@ -88,8 +88,8 @@ void AbschiedZeigen(Spiel& s) {
     Text(f, "lblAutor", kAutor);
     Text(f, "lblAdresse", kWebAdresse);
     Text(f, "lblGruss", "Schönen Tag noch !");
-    f["imgA1"].bild = "a";
-    f["imgA2"].bild = "a";
+    f["imgA1"].bild = "A";
+    f["imgA2"].bild = "A";
     f.knoepfe = {"fraRahmen"};
     s.FensterZeigen(std::move(f));
 }

@@ -23,12 +23,12 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
     };
     fabriken["frmSchulden"] = [](const Bildschirm& b, QWidget* w) {
         return new DialogAnsicht(b, w,
-                                 {QStringLiteral("turm"), QStringLiteral(" Schulden - Turm "), {"lblText"}, "cmdWeiter",
-                                  QStringLiteral("&Weiter !")});
+                                 {QStringLiteral("turm"), QStringLiteral(" Schulden - Turm "), {"lblText1"}, "cmdWeiter",
+                                  QStringLiteral("&Weiter !"), "imgTurm"});
     };
     fabriken["frmTotSp"] = [](const Bildschirm& b, QWidget* w) {
         return new DialogAnsicht(b, w, {QStringLiteral("tod"), QString(), {"lblText1", "lblText2"}, "cmdBeerdigung",
-                                        QStringLiteral("&Beerdigung")});
+                                        QStringLiteral("&Beerdigung"), "imgTod"});
     };
     fabriken["frmSplashEnd"] = [](const Bildschirm& b, QWidget* w) { return new frmSplashEnd(b, w); };
 }

@@ -82,7 +82,7 @@ EndeAnsicht::EndeAnsicht(const Bildschirm& b, QWidget* besitzer, const QString& 
     zeilen_.push_back(kopf);
     // The lines: the designed ones, then whatever other texts the table holds.
     std::vector<std::string> namen;
-    for (int k = 1; k <= 6; ++k) namen.push_back("lblZeile" + std::to_string(k));
+    for (int k = 1; k <= 6; ++k) namen.push_back("lblText" + std::to_string(k));
     for (const auto& [name, c] : b.ctl)
         if (c.bild.empty() && !IstKnopf(b, name) && name != "Caption" && name != "lblUeberschrift" &&
             name != "lblAdresse" && name != "imgLogo" && std::find(namen.begin(), namen.end(), name) == namen.end())
@@ -200,7 +200,7 @@ DialogAnsicht::DialogAnsicht(const Bildschirm& b, QWidget* besitzer, const Entwu
     kopf_->setWordWrap(true);
     Faerbe(kopf_, stil::Tinte);
 
-    BildFeld* bf = bild("Image1", QRect(24, 0, kBildB, kBildH));
+    BildFeld* bf = bild(e.bildName, QRect(24, 0, kBildB, kBildH));
     bf->setBild(e.bild);
     bild_ = bf;
 
@@ -260,7 +260,7 @@ frmSplashEnd::frmSplashEnd(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
     setFixedSize(B, H);
     rahmen_ = QRect(18, 22, B - 36, H - 40);
 
-    QLabel* rahmen = label("Frame1", QRect(rahmen_.left() + 16, rahmen_.top() - 10, 150, 20),
+    QLabel* rahmen = label("fraRahmen", QRect(rahmen_.left() + 16, rahmen_.top() - 10, 150, 20),
                            QStringLiteral("BYE BYE ..."), Qt::AlignCenter);
     rahmen->setFont(stil::Schrift(13, true));
     rahmen->setAutoFillBackground(true);
@@ -268,7 +268,7 @@ frmSplashEnd::frmSplashEnd(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, stil::Gold);
     rahmen->setPalette(pal);
-    bindung_.binde("Frame1", rahmen);
+    bindung_.binde("fraRahmen", rahmen);
 
     auto zeile = [&](const char* name, const QString& text, int y, int h, const QFont& f, const QColor& c) {
         QLabel* l = label(name, QRect(rahmen_.left() + 90, y, rahmen_.width() - 180, h), text, Qt::AlignCenter);
@@ -282,8 +282,8 @@ frmSplashEnd::frmSplashEnd(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
     zeile("lblAutor", QStringLiteral("die Valdor-II-Werkstatt"), 136, 26, stil::Zierschrift(17), stil::Pergament);
     zeile("lblAdresse", QStringLiteral("www.valdor2.example"), 186, 24, stil::Schrift(14), stil::Gold);
     zeile("lblGruss", QStringLiteral("Schönen Tag noch !"), 236, 34, stil::Zierschrift(22), stil::Pergament);
-    for (const char* name : {"Image1", "Image2"}) {
-        const bool links = std::string(name) == "Image1";
+    for (const char* name : {"imgA1", "imgA2"}) {
+        const bool links = std::string(name) == "imgA1";
         BildFeld* a = bild(name, QRect(links ? rahmen_.left() + 14 : rahmen_.right() - 14 - 64, 100, 64, 96));
         a->setBild(QStringLiteral("A"));
         connect(a, &BildFeld::geklickt, this, &frmSplashEnd::schliessen);
@@ -315,7 +315,7 @@ void frmSplashEnd::mouseReleaseEvent(QMouseEvent* e) {
 void frmSplashEnd::schliessen() {
     if (zu_) return;
     zu_ = true;
-    const QString n = QString::fromStdString(schliessen_.empty() ? std::string("Frame1") : schliessen_);
+    const QString n = QString::fromStdString(schliessen_.empty() ? std::string("fraRahmen") : schliessen_);
     // Fades out, then reports the close (at once where windows have no opacity).
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         emit klick(n);

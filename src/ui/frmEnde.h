@@ -55,6 +55,7 @@ public:
         std::vector<std::string> texte;
         std::string knopf;
         QString knopfText;
+        std::string bildName = "Image1";
     };
     DialogAnsicht(const Bildschirm& b, QWidget* besitzer, const Entwurf& e);
     void aktualisieren(const Bildschirm& b) override;

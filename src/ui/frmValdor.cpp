@@ -278,6 +278,18 @@ void frmValdor::klick(const std::string& name) {
     if (beschaeftigt_) return;
     regelnAusfuehren([this, &name] { Hauptsteuerung().klick(s_, name); });
     aktualisieren();
+    spielendePruefen();
+}
+
+void frmValdor::spielendePruefen() {
+    // The end screens and the farewell have been shown: the main screen
+    // closes without asking, and with it the program.
+    if (!s_.ende.SpielVorbei || spielVorbei_) return;
+    spielVorbei_ = true;
+    for (auto& [name, q] : timer_) q->stop();
+    if (beimBeenden) beimBeenden();
+    hide();
+    close();
 }
 
 void frmValdor::timerTick(const std::string& name) {

@@ -78,6 +78,7 @@ private:
     void seitenUmschalten();
     void timerAbgleichen();
     void fensterAbgleichen();
+    void spielendePruefen();
     void timerTick(const std::string& name);
     // A press during the page-1 reveal finishes it at once.
     void anzeigeAbkuerzen();

@@ -197,12 +197,12 @@ Bildschirm EndeValdor() {
     Bildschirm b = Fenster("frmEndeValdor", {"cmdBeenden"});
     b.setText("Caption", "Valdor II  -  Wilhelmine-Charlotte");
     b.setText("lblUeberschrift", "Ehrung zum Valdor !");
-    b.setText("lblZeile1", "Im Jahre 1547 ist es geschehen:");
-    b.setText("lblZeile2", "Ein Valdor wurde vom untergebenen Volk gekrönt!");
-    b.setText("lblZeile3", "Man bejubelt das Fest von allen Seiten!");
-    b.setText("lblZeile4", "Valdor Wilhelmine-Charlotte von Hohenlohe wird verehrt und gepriesen.");
-    b.setText("lblZeile5", "Stolz, Ehre und Ruhm sind dem Valdor sicher!");
-    b.setText("lblZeile6", "( eigene Punkte: 1234 )");
+    b.setText("lblText1", "Im Jahre 1547 ist es geschehen:");
+    b.setText("lblText2", "Ein Valdor wurde vom untergebenen Volk gekrönt!");
+    b.setText("lblText3", "Man bejubelt das Fest von allen Seiten!");
+    b.setText("lblText4", "Valdor Wilhelmine-Charlotte von Hohenlohe wird verehrt und gepriesen.");
+    b.setText("lblText5", "Stolz, Ehre und Ruhm sind dem Valdor sicher!");
+    b.setText("lblText6", "( eigene Punkte: 1234 )");
     b.setText("cmdBeenden", "&Spiel beenden");
     return b;
 }
@@ -215,8 +215,8 @@ TEST(EndeAnsicht, ZeigtAlleZeilenGanzUndDenTitel) {
     EXPECT_EQ(a->windowTitle(), "Valdor II  -  Wilhelmine-Charlotte");
     EXPECT_TRUE(a->windowFlags() & Qt::WindowStaysOnTopHint);
     QLabel* vorige = nullptr;
-    for (const char* n : {"lblUeberschrift", "lblZeile1", "lblZeile2", "lblZeile3", "lblZeile4", "lblZeile5",
-                          "lblZeile6", "lblNachwort"}) {
+    for (const char* n : {"lblUeberschrift", "lblText1", "lblText2", "lblText3", "lblText4", "lblText5",
+                          "lblText6", "lblNachwort"}) {
         ErwarteGanz(*a, n);
         auto* l = a->findChild<QLabel*>(n);
         if (vorige) EXPECT_GE(l->y(), vorige->geometry().bottom()) << n;
@@ -251,7 +251,7 @@ Bildschirm Turm() {
     Bildschirm b = Fenster("frmSchulden", {"cmdWeiter"});
     b.setText("lblSchrift", "Kurfürstin Adelheid Mechthild von Hohenlohe-Waldenburg-Schillingsfürst");
     b.setText("lblUeberschrift", " Schulden - Turm ");
-    b.setText("lblText",
+    b.setText("lblText1",
               "Man steckt Sie in den Schulden-Turm, damit Sie dort über Ihre Schulden nachdenken können ! "
               "So sitzen Sie diese hier einsam ab!");
     return b;
@@ -274,7 +274,7 @@ TEST(DialogAnsicht, TurmUndTodZeigenIhreTexteGanzUndSchliessenMitIhremKnopf) {
         const char* beschriftung;
     };
     const Fall faelle[] = {
-        {Turm(), {"lblSchrift", "lblUeberschrift", "lblText"}, "cmdWeiter", "&Weiter !"},
+        {Turm(), {"lblSchrift", "lblUeberschrift", "lblText1"}, "cmdWeiter", "&Weiter !"},
         {Tod(), {"lblSchrift", "lblText1", "lblText2"}, "cmdBeerdigung", "&Beerdigung"},
     };
     for (const Fall& f : faelle) {
@@ -305,11 +305,11 @@ TEST(frmSplashEnd, SchliesstNachDerZeitAufTasteOderKlick) {
         {"Klick", [](QWidget& d) { QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(30, 30)); }},
     };
     for (const Fall& f : faelle) {
-        Bildschirm b = Fenster("frmSplashEnd", {"Frame1"});
+        Bildschirm b = Fenster("frmSplashEnd", {"fraRahmen"});
         QElapsedTimer uhr;
         uhr.start();
         BeimNaechstenDialog([&](QWidget& d) { f.tun(d); });
-        EXPECT_EQ(FensterModalZeigen(b, nullptr), "Frame1") << f.was;
+        EXPECT_EQ(FensterModalZeigen(b, nullptr), "fraRahmen") << f.was;
         if (std::string(f.was) == "von selbst") EXPECT_GE(uhr.elapsed(), frmSplashEnd::DauerMs);
         else EXPECT_LT(uhr.elapsed(), frmSplashEnd::DauerMs) << f.was;
     }
@@ -326,14 +326,14 @@ TEST(FensterBilder, Aufnehmen) {
                         "Jahrzehnten geehrt werden!", "Die Völker sind unglücklich, blicken aber",
                         "trotz alle dem mit gutem Gewissen in die Zukunft..."};
     normal.setText("lblUeberschrift", nz[0]);
-    for (int k = 1; k < 5; ++k) normal.setText("lblZeile" + std::to_string(k), nz[k]);
+    for (int k = 1; k < 5; ++k) normal.setText("lblText" + std::to_string(k), nz[k]);
     Bildschirm tot = Fenster("frmTot", {"cmdBeenden"});
-    tot.setText("lblZeile1", "Leider sind alle Spieler verstorben oder pleite gegangen.");
-    tot.setText("lblZeile2", "Daher endet das Spiel hier !");
-    tot.setText("lblZeile3", "Hoffentlich hatten Sie Gefallen an Valdor II ! ");
-    tot.setText("lblZeile4", "Auf Wiedersehen unter www.valdor2.example");
+    tot.setText("lblText1", "Leider sind alle Spieler verstorben oder pleite gegangen.");
+    tot.setText("lblText2", "Daher endet das Spiel hier !");
+    tot.setText("lblText3", "Hoffentlich hatten Sie Gefallen an Valdor II ! ");
+    tot.setText("lblText4", "Auf Wiedersehen unter www.valdor2.example");
     std::vector<Bildschirm> alle = {Befoerderung(15), Rangliste(), EndeValdor(), normal, tot, Turm(), Tod(),
-                                    Fenster("frmSplashEnd", {"Frame1"})};
+                                    Fenster("frmSplashEnd", {"fraRahmen"})};
     for (Bildschirm& b : alle) {
         std::unique_ptr<FensterAnsicht> a(NeueFensterAnsicht(b, nullptr));
         a->aktualisieren(b);
