@@ -14,6 +14,7 @@
 
 #include "core/Zufall.h"
 #include "engine/Felder.h"
+#include "events/Spielende.h"
 #include "engine/Motordialog.h"
 #include "model/Spiel.h"
 #include "turn/Anfang.h"
@@ -338,20 +339,28 @@ void Lauf::schritt(const QJsonObject& st) {
 void Lauf::spielende() {
     if (endeProtokolliert_) return;
     endeProtokolliert_ = true;
-    const char* grund = s_.z.Valdor_Ende ? "Valdor"
-                        : s_.g.Aufgegeben ? "given_up"
-                        : s_.z.AlleAus    ? "all_gone"
-                        : s_.z.Norm_Ende  ? "last_year"
-                                          : "ended";
+    const Zugwerte& z = s_.z;
+    // In the order the end screens are chosen.
+    const char* grund = s_.g.Aufgegeben                   ? "given_up"
+                        : z.Norm_Ende && !z.Valdor_Ende ? "last_year"
+                        : z.AlleAus                     ? "all_gone"
+                        : z.Valdor_Ende                 ? "Valdor"
+                                                        : "ended";
+    // The final points of every ruler, a ruler with the top title with the
+    // bonus of the year he reached it.
     QJsonArray punkte, namen;
-    for (int k = 0; k < s_.z.Anzahl; ++k) {
-        punkte.append(static_cast<int>(s_.rec(k).Punkte));
-        namen.append(QString::fromStdString(s_.rec(k).Nam));
+    for (int k = 0; k < z.Anzahl; ++k) {
+        const Person& p = s_.rec(k);
+        punkte.append(static_cast<int>(RecordPunkte(s_, p, p.Valdor_Titel ? z.Jahr : 0)));
+        namen.append(QString::fromStdString(p.Nam));
     }
-    p_.schreibe({{"game_over", QJsonObject{{"reason", grund},
-                                           {"year", s_.z.Jahr + 100},
-                                           {"players", namen},
-                                           {"points", punkte}}}});
+    QJsonObject ende{{"reason", grund}, {"year", z.Jahr + 100}, {"players", namen}, {"points", punkte}};
+    const Sieger sieger = SiegerLesen(s_);
+    if (z.Valdor_Ende && !sieger.name.empty()) {
+        ende.insert("winner", QString::fromStdString(sieger.name));
+        ende.insert("winner_points", static_cast<int>(sieger.punkte));
+    }
+    p_.schreibe({{"game_over", ende}});
 }
 
 QJsonObject Lauf::zustand() {
