@@ -105,7 +105,8 @@ TEST(Spielende, EinSchuldnerSitztEinJahrImTurmUndKommtMit1500TalernZurueck) {
     steps.append(QJsonObject{{"dump", "im Turm"}});
     sz["steps"] = steps;
     const QJsonObject aus = Lauf(sz);
-    const QJsonObject* turm = Dialog(Eintraege(aus, "dialog"), "frmSchulden");
+    const auto dialoge = Eintraege(aus, "dialog");
+    const QJsonObject* turm = Dialog(dialoge, "frmSchulden");
     ASSERT_NE(turm, nullptr);
     EXPECT_EQ((*turm)["texts"]["lblUeberschrift"].toString(), " Schulden - Turm ");
     EXPECT_EQ((*turm)["closed_by"].toString(), "cmdWeiter");
