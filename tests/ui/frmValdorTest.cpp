@@ -1,3 +1,5 @@
+#include <QDialog>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,6 +11,7 @@
 #include "actions/Markt.h"
 #include "actions/Seiten.h"
 #include "support/FakeDialog.h"
+#include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 #include "ui/BildFeld.h"
 #include "ui/Fensterlage.h"
@@ -92,6 +95,23 @@ TEST_F(Hauptschirm, EinJahrMitZweiSpielernDurchblaettern) {
     EXPECT_EQ(text("lblName"), "Herr Karl von Bayern");
     EXPECT_EQ(text("lblJahr"), "1500");
     EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 1);
+}
+
+TEST_F(Hauptschirm, DieRanguebersichtStehtUeberDemHauptschirmBisIhrKnopfSieSchliesst) {
+    starten(1);
+    for (int k = 0; k < 7; ++k) weiterKlicken();
+    ASSERT_EQ(fenster->sichtbareSeite()->nummer(), 8);
+    QTest::mouseClick(fenster->control("cmdRang8"), Qt::LeftButton);
+    QPointer<QDialog> rang = fenster->findChild<QDialog*>("frmRang");
+    ASSERT_NE(rang, nullptr);
+    ASSERT_TRUE(WarteBis([&] { return rang->isVisible(); }));
+    auto* zu = rang->findChild<QPushButton*>("Command1");
+    ASSERT_NE(zu, nullptr);
+    QTest::mouseClick(zu, Qt::LeftButton);
+    EXPECT_TRUE(t.s.fenster.empty());
+    EXPECT_TRUE(rang.isNull() || !rang->isVisible());
+    // The main screen takes clicks again.
+    EXPECT_EQ(Hauptsteuerung().pruefe(t.s, "cmdWeiter"), Steuerung::Ergebnis::Ok);
 }
 
 TEST_F(Hauptschirm, EnterIstWeiterAusserAufDerMarktseite) {
