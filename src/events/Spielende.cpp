@@ -250,6 +250,8 @@ void EndPunkteBerechnen(Spiel& s) {
 
 // The promotion to the top title keeps no winner of its own yet, so the
 // winner is the first human ruler whose record holds the top title.
+void Abschied(Spiel& s) { AbschiedZeigen(s); }
+
 Sieger SiegerLesen(const Spiel& s) {
     // The promotion to the top title stored the winner and his points.
     if (!s.g.Netz && !s.titel.SiegerName.empty()) return {s.titel.SiegerName, s.titel.SiegerPunkte};

@@ -102,6 +102,9 @@ struct Sieger {
 };
 Sieger SiegerLesen(const Spiel& s);
 
+// The farewell screen frmSplashEnd, shown on every way out of a game.
+void Abschied(Spiel& s);
+
 // The maker's web address and the author's name shown on the end screens.
 extern const char* const kWebAdresse;
 extern const char* const kAutor;

@@ -18,6 +18,7 @@
 
 #include "actions/Markt.h"
 #include "core/Zahlen.h"
+#include "events/Spielende.h"
 #include "model/Spiel.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
@@ -580,6 +581,8 @@ void frmValdor::closeEvent(QCloseEvent* e) {
     hide();
     positionSpeichern();
     if (beimBeenden) beimBeenden();
+    // The final standings come with the statistics; the farewell follows.
+    regelnAusfuehren([this] { Abschied(s_); });
     e->accept();
 }
 

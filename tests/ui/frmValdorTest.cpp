@@ -185,6 +185,9 @@ TEST_F(Hauptschirm, SchliessenFragtUndSpeichertDieLageInTwips) {
     QTest::mouseClick(fenster->control("X_N"), Qt::LeftButton);
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_TRUE(beendet);
+    // The farewell follows a confirmed quit.
+    ASSERT_FALSE(t.ui.fenster.empty());
+    EXPECT_EQ(t.ui.fenster.back().fenster, "frmSplashEnd");
     EXPECT_EQ(t.cfg.werte["Link"], std::to_string(fenster->pos().x() * 15));
     EXPECT_EQ(t.cfg.werte["Oben"], std::to_string(fenster->pos().y() * 15));
 }
