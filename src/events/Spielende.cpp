@@ -9,7 +9,7 @@
 
 namespace valdor {
 
-const char* const kWebAdresse = "valdor2.example.org";
+const char* const kWebAdresse = "www.valdor2.example";
 const char* const kAutor = "Das Valdor-II-Team";
 
 namespace {
