@@ -15,24 +15,8 @@ namespace valdor {
 
 namespace {
 
-// z / n rounded to the nearest whole number, halves to even, computed
-// exactly: prices and amounts are whole, money has four decimals.
-long long Naechste(__int128 z, __int128 n) {
-    if (n < 0) {
-        z = -z;
-        n = -n;
-    }
-    __int128 q = z / n;
-    __int128 r = z % n;
-    if (r < 0) {
-        r += n;
-        q -= 1;
-    }
-    if (2 * r > n || (2 * r == n && q % 2 != 0)) q += 1;
-    if (q > std::numeric_limits<long long>::max() || q < std::numeric_limits<long long>::min())
-        throw OverflowError("Überlauf: Betrag passt nicht in Currency");
-    return static_cast<long long>(q);
-}
+// Prices and amounts are whole, money has four decimals: divided exactly.
+long long Naechste(__int128 z, __int128 n) { return RundeQuotient(z, n); }
 
 long long Ganz(double x) { return std::llround(x); }
 

@@ -25,16 +25,7 @@ const char* Justizwort(int jt) {
 // Money divided by n, to the nearest whole Taler (halves to even), computed
 // exactly on the four decimals of the money.
 long long Anteil(Currency gel, long long n) {
-    const __int128 z = gel.raw();
-    const __int128 d = static_cast<__int128>(Currency::Scale) * n;
-    __int128 q = z / d;
-    __int128 r = z % d;
-    if (r < 0) {
-        r += d;
-        q -= 1;
-    }
-    if (2 * r > d || (2 * r == d && q % 2 != 0)) q += 1;
-    return static_cast<long long>(q);
+    return RundeQuotient(gel.raw(), static_cast<__int128>(Currency::Scale) * n);
 }
 
 // While a measure or the donation is open the page cannot be left and the

@@ -139,4 +139,22 @@ std::string NumText(double x) {
     return buf;
 }
 
+long long RundeQuotient(__int128 z, __int128 n) {
+    if (n == 0) throw OverflowError("Division durch null");
+    if (n < 0) {
+        z = -z;
+        n = -n;
+    }
+    __int128 q = z / n;
+    __int128 r = z % n;
+    if (r < 0) {
+        r += n;
+        q -= 1;
+    }
+    if (2 * r > n || (2 * r == n && q % 2 != 0)) q += 1;
+    if (q > std::numeric_limits<long long>::max() || q < std::numeric_limits<long long>::min())
+        throw OverflowError("Überlauf: Betrag passt nicht in 64 Bit");
+    return static_cast<long long>(q);
+}
+
 }  // namespace valdor

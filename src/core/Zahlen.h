@@ -36,6 +36,11 @@ Long CLng(double x);
 Integer CIntClamp(double x);
 Long CLngClamp(double x);
 
+// z / n rounded to the nearest whole number, halves to even, computed exactly
+// (money in ten-thousandths, whole prices and amounts); raises OverflowError
+// when the result does not fit 64 bits or n is 0.
+long long RundeQuotient(__int128 z, __int128 n);
+
 // A term the rules compute in 16 or 32 bits: raises OverflowError outside the range.
 Integer I16(long long x);
 Long I32(long long x);

@@ -102,3 +102,15 @@ TEST(Zahlen, NumberText) {
     EXPECT_EQ(NumText(12.25), "12.25");
     EXPECT_EQ(NumText(1.0 / 3), "0.333333333333333");
 }
+
+TEST(RundeQuotient, RundetExaktHalbeZurGeradenZahl) {
+    struct Fall {
+        long long z, n, erwartet;
+    };
+    for (const Fall& f : {Fall{10010000, 20000, 500},  // 1001 Taler / 2 = 500.5 → 500
+                          Fall{10030000, 20000, 502},  // 501.5 → 502
+                          Fall{-5, 2, -2}, Fall{-7, 2, -4}, Fall{7, -2, -4}, Fall{1, 3, 0}, Fall{2, 3, 1}})
+        EXPECT_EQ(valdor::RundeQuotient(f.z, f.n), f.erwartet) << f.z << " / " << f.n;
+    EXPECT_THROW(valdor::RundeQuotient(1, 0), valdor::OverflowError);
+    EXPECT_THROW(valdor::RundeQuotient(static_cast<__int128>(1) << 100, 1), valdor::OverflowError);
+}
