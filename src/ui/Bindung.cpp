@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 
 #include "core/Bildschirm.h"
 #include "ui/BildFeld.h"
@@ -38,6 +39,32 @@ void Bindung::binde(const std::string& name, QWidget* w) {
     widgets_[name] = w;
     entwurf_[name] = Entwurf{w, !Beschriftung(w).isEmpty(), w->font().bold(), w->autoFillBackground(),
                              w->palette().color(QPalette::Window)};
+}
+
+QLabel* Bindung::label(QWidget* eltern, const std::string& name, const QRect& r, const QString& design,
+                       Qt::Alignment a) {
+    auto* l = new QLabel(design, eltern);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(r);
+    l->setAlignment(a);
+    l->setWordWrap(r.height() > 2 * l->fontMetrics().height());
+    binde(name, l);
+    return l;
+}
+
+QPushButton* Bindung::knopf(QWidget* eltern, const std::string& name, const QRect& r, const QString& design) {
+    auto* b = new QPushButton(design, eltern);
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    binde(name, b);
+    return b;
+}
+
+BildFeld* Bindung::bild(QWidget* eltern, const std::string& name, const QRect& r) {
+    auto* b = new BildFeld(eltern);
+    b->setGeometry(r);
+    binde(name, b);
+    return b;
 }
 
 QWidget* Bindung::finde(const std::string& name) const {

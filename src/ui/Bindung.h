@@ -13,9 +13,13 @@
 
 #include <QColor>
 #include <QString>
+#include <Qt>
 #include <map>
 #include <string>
 
+class QLabel;
+class QPushButton;
+class QRect;
 class QWidget;
 
 namespace valdor {
@@ -25,9 +29,18 @@ struct Bildschirm;
 // The rules' line break "\r\n" as Qt shows it.
 QString AnzeigeText(const std::string& text);
 
+class BildFeld;
+
 class Bindung {
 public:
     void binde(const std::string& name, QWidget* w);
+    // New controls on `eltern`, bound under the rules' name: a plain-text
+    // label (wrapped when it is taller than two lines), a push button and a
+    // picture.
+    QLabel* label(QWidget* eltern, const std::string& name, const QRect& r, const QString& design,
+                  Qt::Alignment a);
+    QPushButton* knopf(QWidget* eltern, const std::string& name, const QRect& r, const QString& design);
+    BildFeld* bild(QWidget* eltern, const std::string& name, const QRect& r);
     QWidget* finde(const std::string& name) const;
     void aktualisieren(const Bildschirm& b) const;
     const std::map<std::string, QWidget*>& alle() const { return widgets_; }

@@ -24,31 +24,17 @@ void FensterAnsicht::aktualisieren(const Bildschirm& b) {
 }
 
 QLabel* FensterAnsicht::label(const std::string& name, const QRect& r, const QString& design, Qt::Alignment a) {
-    auto* l = new QLabel(design, this);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(a);
-    l->setWordWrap(r.height() > 2 * l->fontMetrics().height());
-    bindung_.binde(name, l);
-    return l;
+    return bindung_.label(this, name, r, design, a);
 }
 
 QPushButton* FensterAnsicht::knopf(const std::string& name, const QRect& r, const QString& design) {
-    auto* k = new QPushButton(design, this);
-    k->setGeometry(r);
-    k->setCursor(Qt::PointingHandCursor);
-    bindung_.binde(name, k);
+    QPushButton* k = bindung_.knopf(this, name, r, design);
     const QString n = QString::fromStdString(name);
     connect(k, &QPushButton::clicked, this, [this, n] { emit klick(n); });
     return k;
 }
 
-BildFeld* FensterAnsicht::bild(const std::string& name, const QRect& r) {
-    auto* b = new BildFeld(this);
-    b->setGeometry(r);
-    bindung_.binde(name, b);
-    return b;
-}
+BildFeld* FensterAnsicht::bild(const std::string& name, const QRect& r) { return bindung_.bild(this, name, r); }
 
 void FensterAnsicht::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -38,33 +38,19 @@ QLabel* Seite::ueberschrift() {
 }
 
 QLabel* Seite::label(const std::string& name, const QRect& r, const QString& design, Qt::Alignment a) {
-    auto* l = new QLabel(design, this);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(a);
-    l->setWordWrap(r.height() > 2 * l->fontMetrics().height());
-    bindung_.binde(name, l);
-    return l;
+    return bindung_.label(this, name, r, design, a);
 }
 
 QPushButton* Seite::knopf(const std::string& name, const QRect& r, const QString& design) {
-    auto* b = new QPushButton(design, this);
-    b->setGeometry(r);
+    QPushButton* b = bindung_.knopf(this, name, r, design);
     // Keys belong to the window: Enter is WEITER and the space bar shows it bold.
     b->setFocusPolicy(Qt::NoFocus);
-    b->setCursor(Qt::PointingHandCursor);
-    bindung_.binde(name, b);
     const QString n = QString::fromStdString(name);
     connect(b, &QPushButton::clicked, this, [this, n] { emit klick(n); });
     return b;
 }
 
-BildFeld* Seite::bild(const std::string& name, const QRect& r) {
-    auto* b = new BildFeld(this);
-    b->setGeometry(r);
-    bindung_.binde(name, b);
-    return b;
-}
+BildFeld* Seite::bild(const std::string& name, const QRect& r) { return bindung_.bild(this, name, r); }
 
 void Seite::paintEvent(QPaintEvent*) {
     if (!ueberschrift_ || !ueberschrift_->isVisible()) return;
