@@ -293,7 +293,7 @@ frmSplashEnd::frmSplashEnd(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
 
 void frmSplashEnd::showEvent(QShowEvent* e) {
     FensterAnsicht::showEvent(e);
-    QTimer::singleShot(DauerMs, this, &frmSplashEnd::schliessen);
+    QTimer::singleShot(DauerMs, Qt::PreciseTimer, this, &frmSplashEnd::schliessen);
     setFocus();
 }
 
