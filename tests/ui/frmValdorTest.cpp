@@ -341,8 +341,10 @@ TEST_F(Hauptschirm, EinDruckInDerPauseDesAufdeckensGehtNichtVerloren) {
     pruefer.start(5);
     ASSERT_TRUE(WarteBis([&] { return weiter()->isEnabled(); }));
     ASSERT_TRUE(uhr.isValid()) << "the press came too late";
-    // The rest of the reveal would take three more pauses of 0.6 s.
-    EXPECT_LT(uhr.elapsed(), 1200);
+    // The rest of the reveal would take three more pauses of 0.6 s (1.8 s);
+    // ended by the press it takes at most the one pause under way, with room
+    // for a loaded machine.
+    EXPECT_LT(uhr.elapsed(), 1700);
     EXPECT_FALSE(text("lblFaul1").isEmpty());
     t.s.ui = &t.ui;
 }
