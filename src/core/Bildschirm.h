@@ -5,7 +5,9 @@
 // clock, the engine runs them to their end after each click.
 
 #include <functional>
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,9 @@ struct Bildschirm {
     // player opened by a click).
     bool imFluss = false;
     int seite = SEITE_KEINE;  // page currently shown
-    std::map<std::string, Steuerelement> ctl;
+    // By name; looked up on every label the rules write, so hashed. Use
+    // namen() where the order matters.
+    std::unordered_map<std::string, Steuerelement> ctl;
     std::map<std::string, ModellTimer> timer;
     // Bumped on every change the windows must redraw for.
     unsigned long version = 0;
@@ -55,6 +59,14 @@ struct Bildschirm {
     Steuerelement& operator[](const std::string& name) { return ctl[name]; }
     void setText(const std::string& name, const std::string& text) { ctl[name].text = text; }
     void zeige(const std::string& name, bool sichtbar) { ctl[name].sichtbar = sichtbar; }
+    // The names of all controls, sorted.
+    std::vector<std::string> namen() const {
+        std::vector<std::string> n;
+        n.reserve(ctl.size());
+        for (const auto& [name, c] : ctl) n.push_back(name);
+        std::sort(n.begin(), n.end());
+        return n;
+    }
     bool timerLaeuft() const {
         for (const auto& [n, t] : timer)
             if (t.an) return true;

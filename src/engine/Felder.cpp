@@ -88,7 +88,8 @@ void Einsetzen(QJsonObject& o, const std::string& name, const QJsonValue& wert) 
 QJsonObject SchirmAlsJson(const Bildschirm& b) {
     QJsonObject texte, tips, bilder;
     QJsonArray verborgen, inaktiv, fett;
-    for (const auto& [name, c] : b.ctl) {
+    for (const auto& name : b.namen()) {
+        const Steuerelement& c = b.ctl.at(name);
         const QString n = QString::fromStdString(name);
         texte.insert(n, QString::fromStdString(c.text));
         if (!c.sichtbar) verborgen.append(n);

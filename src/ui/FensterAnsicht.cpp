@@ -58,14 +58,16 @@ public:
         int y = rand;
         int bx = rand;
         bool bilder = false;
-        for (const auto& [name, c] : b.ctl) {
+        for (const auto& name : b.namen()) {
+            const Steuerelement& c = b.ctl.at(name);
             if (c.bild.empty()) continue;
             bild(name, QRect(bx, y, 96, 96));
             bx += 104;
             bilder = true;
         }
         if (bilder) y += 108;
-        for (const auto& [name, c] : b.ctl) {
+        for (const auto& name : b.namen()) {
+            const Steuerelement& c = b.ctl.at(name);
             if (!c.bild.empty() || std::find(b.knoepfe.begin(), b.knoepfe.end(), name) != b.knoepfe.end()) continue;
             QLabel* l = label(name, QRect(rand, y, breite - 2 * rand, 24));
             l->setWordWrap(true);

@@ -83,8 +83,8 @@ EndeAnsicht::EndeAnsicht(const Bildschirm& b, QWidget* besitzer, const QString& 
     // The lines: the designed ones, then whatever other texts the table holds.
     std::vector<std::string> namen;
     for (int k = 1; k <= 6; ++k) namen.push_back("lblText" + std::to_string(k));
-    for (const auto& [name, c] : b.ctl)
-        if (c.bild.empty() && !IstKnopf(b, name) && name != "Caption" && name != "lblUeberschrift" &&
+    for (const auto& name : b.namen())
+        if (b.ctl.at(name).bild.empty() && !IstKnopf(b, name) && name != "Caption" && name != "lblUeberschrift" &&
             name != "lblAdresse" && name != "imgLogo" && std::find(namen.begin(), namen.end(), name) == namen.end())
             namen.push_back(name);
     for (const auto& name : namen) {
