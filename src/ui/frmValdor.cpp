@@ -1,4 +1,5 @@
 #include "ui/frmValdor.h"
+#include "ui/frmValdorLage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,9 +39,10 @@ namespace valdor {
 
 namespace {
 
+using frmValdorLage::kBannerHoehe;
+using frmValdorLage::kSeitenFlaeche;
+
 // The layout of the window in pixels.
-constexpr int kBannerHoehe = 104;
-const QRect kSeitenFlaeche(20, 116, Seite::Breite, Seite::Hoehe);
 const QRect kKopf(18, 10, 72, 86);
 constexpr int kNameX = 104;
 constexpr int kNameRechts = 600;  // the year's column starts here
@@ -514,52 +516,6 @@ void frmValdor::keyReleaseEvent(QKeyEvent* e) {
     QWidget::keyReleaseEvent(e);
 }
 
-bool frmValdor::eventFilter(QObject* o, QEvent* e) {
-    // A mouse press in the page area or a key press finishes the page-1
-    // reveal; the press itself then goes on to its widget as usual.
-    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && o->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(o);
-        const bool seite = w == seitenFlaeche_ || seitenFlaeche_->isAncestorOf(w);
-        if (w->window() == this && (seite || e->type() == QEvent::KeyPress) && AnzeigeLaeuft(s_))
-            anzeigeAbkuerzen();
-    }
-    if (o != moveForm_) return QWidget::eventFilter(o, e);
-    switch (e->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() != Qt::LeftButton) break;
-            ziehen_ = true;
-            ziehAbstand_ = m->globalPosition().toPoint() - pos();
-            return true;
-        }
-        case QEvent::MouseMove: {
-            auto* m = static_cast<QMouseEvent*>(e);
-            if (!ziehen_) break;
-            move(m->globalPosition().toPoint() - ziehAbstand_);
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            if (!ziehen_) break;
-            ziehen_ = false;
-            zurueckZiehen();
-            return true;
-        default:
-            break;
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-void frmValdor::zurueckZiehen() {
-    QScreen* sc = screen();
-    if (!sc) return;
-    const QRect g = sc->geometry();
-    constexpr int t = stil::TwipsProPixel;
-    const QRect fenster(frameGeometry().topLeft() - g.topLeft(), frameGeometry().size());
-    const QPoint ziel = Zurueckgezogen(QRect(fenster.x() * t, fenster.y() * t, fenster.width() * t, fenster.height() * t),
-                                       QSize(g.width() * t, g.height() * t));
-    move(g.topLeft() + QPoint(ziel.x() / t, ziel.y() / t));
-}
-
 void frmValdor::positionSpeichern() {
     if (!s_.cfg) return;
     s_.cfg->WriteSetting("Link", std::to_string(pos().x() * stil::TwipsProPixel));
@@ -584,52 +540,6 @@ void frmValdor::closeEvent(QCloseEvent* e) {
     // The final standings come with the statistics; the farewell follows.
     regelnAusfuehren([this] { Abschied(s_); });
     e->accept();
-}
-
-void frmValdor::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const stil::Rahmen farben = stil::RahmenFarben(hg_);
-
-    // Wood of the frame, with a quiet grain.
-    QLinearGradient holz(0, 0, 0, height());
-    holz.setColorAt(0, farben.hell);
-    holz.setColorAt(1, farben.dunkel);
-    p.fillRect(rect(), holz);
-    p.setPen(QPen(QColor(0, 0, 0, 28), 1));
-    for (int k = 0; k < 38; ++k) {
-        QPainterPath maser;
-        const qreal y = 6 + k * 16 + (k * 7 % 5);
-        maser.moveTo(0, y);
-        for (int x = 0; x <= width(); x += 40) maser.lineTo(x, y + 2.5 * std::sin((x + k * 37) / 61.0));
-        p.drawPath(maser);
-    }
-
-    // The banner.
-    QLinearGradient band(0, 0, 0, kBannerHoehe);
-    band.setColorAt(0, farben.band.darker(130));
-    band.setColorAt(1, farben.band);
-    p.fillRect(QRect(0, 0, width(), kBannerHoehe), band);
-    p.setPen(QPen(stil::GoldDunkel, 2));
-    p.drawLine(0, kBannerHoehe, width(), kBannerHoehe);
-    p.setPen(QPen(stil::Gold, 1));
-    p.drawLine(0, kBannerHoehe + 3, width(), kBannerHoehe + 3);
-
-    // The parchment of the page area.
-    const QRectF blatt = QRectF(kSeitenFlaeche).adjusted(-6, -4, 6, 6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 80));
-    p.drawRoundedRect(blatt.translated(3, 4), 8, 8);
-    QRadialGradient pergament(blatt.center(), blatt.width() * 0.62);
-    pergament.setColorAt(0, QColor(0xfb, 0xf2, 0xd8));
-    pergament.setColorAt(0.75, stil::Pergament);
-    pergament.setColorAt(1, stil::PergamentDunkel);
-    p.setBrush(pergament);
-    p.drawRoundedRect(blatt, 8, 8);
-    stil::Goldrand(p, blatt, 8);
-
-    // Outer gilt edge of the borderless window.
-    stil::Goldrand(p, QRectF(rect()).adjusted(1, 1, -1, -1), 4);
 }
 
 }  // namespace valdor
