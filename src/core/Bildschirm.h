@@ -9,6 +9,7 @@
 #include <map>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace valdor {
@@ -27,6 +28,14 @@ struct Steuerelement {
 };
 
 struct Spiel;
+
+// Control names are looked up by the thousand each year, mostly from string
+// literals: hashing the view directly spares building a string for a lookup.
+struct NamenHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view n) const noexcept { return std::hash<std::string_view>{}(n); }
+};
+using Steuerelemente = std::unordered_map<std::string, Steuerelement, NamenHash, std::equal_to<>>;
 
 struct ModellTimer {
     int intervallMs = 1000;
@@ -51,14 +60,17 @@ struct Bildschirm {
     int seite = SEITE_KEINE;  // page currently shown
     // By name; looked up on every label the rules write, so hashed. Use
     // namen() where the order matters.
-    std::unordered_map<std::string, Steuerelement> ctl;
+    Steuerelemente ctl;
     std::map<std::string, ModellTimer> timer;
     // Bumped on every change the windows must redraw for.
     unsigned long version = 0;
 
-    Steuerelement& operator[](const std::string& name) { return ctl[name]; }
-    void setText(const std::string& name, const std::string& text) { ctl[name].text = text; }
-    void zeige(const std::string& name, bool sichtbar) { ctl[name].sichtbar = sichtbar; }
+    Steuerelement& operator[](std::string_view name) {
+        auto it = ctl.find(name);
+        return it != ctl.end() ? it->second : ctl.try_emplace(std::string(name)).first->second;
+    }
+    void setText(std::string_view name, std::string text) { (*this)[name].text = std::move(text); }
+    void zeige(std::string_view name, bool sichtbar) { (*this)[name].sichtbar = sichtbar; }
     // The names of all controls, sorted.
     std::vector<std::string> namen() const {
         std::vector<std::string> n;

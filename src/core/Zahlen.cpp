@@ -1,5 +1,6 @@
 #include "core/Zahlen.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -128,15 +129,16 @@ std::string Currency::toString() const {
 
 std::string NumText(double x) {
     if (std::isnan(x)) return "NaN";
-    if (x == std::trunc(x) && std::fabs(x) < 1e15) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", x);
-        std::string s(buf);
-        return s == "-0" ? "0" : s;
-    }
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    return buf;
+    // Whole numbers print without a fraction (never "-0"); others with up to
+    // 15 significant digits, as "%.15g" would, but without printf's cost.
+    if (x == std::trunc(x) && std::fabs(x) < 1e15) {
+        const long long n = static_cast<long long>(x);
+        const auto r = std::to_chars(buf, buf + sizeof buf, n);
+        return std::string(buf, r.ptr);
+    }
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
 }
 
 long long RundeQuotient(__int128 z, __int128 n) {

@@ -101,6 +101,8 @@ TEST(Zahlen, NumberText) {
     EXPECT_EQ(NumText(-0.0), "0");
     EXPECT_EQ(NumText(12.25), "12.25");
     EXPECT_EQ(NumText(1.0 / 3), "0.333333333333333");
+    EXPECT_EQ(NumText(1234567.5), "1234567.5");
+    EXPECT_EQ(NumText(-2.5e20), "-2.5e+20");
 }
 
 TEST(RundeQuotient, RundetExaktHalbeZurGeradenZahl) {
