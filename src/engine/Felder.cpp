@@ -39,6 +39,8 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
         {"Anzeigeschritt", {0, 4}},
         {"Erleichterung", {0, 4}},
         {"Profi", {0, 1}},
+        // Years since the rival's last war start: a count.
+        {"OeKriegsJahre", {0, 32767}},
     };
     // The turn goes round the human players 0..Anzahl-1: the player whose
     // turn it is must be one of them (the names of one set are applied in
@@ -48,6 +50,26 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
     const auto it = bereiche.find(basis);
     if (it == bereiche.end()) return std::nullopt;
     return it->second;
+}
+
+const std::vector<std::string>* TexteVon(const std::string& basis) {
+    // The war marks of this turn against opponents 1..3.
+    static const std::vector<std::string> kriegswahl = {"", "K", "F"};
+    if (basis == "Kriegswahl2" || basis == "Kriegswahl3" || basis == "Kriegswahl4") return &kriegswahl;
+    return nullptr;
+}
+
+std::string TextAusJson(const QJsonValue& j, std::string& v, const std::vector<std::string>& erlaubt) {
+    std::string neu = v;
+    const std::string fehler = ausJson(j, neu);
+    if (!fehler.empty()) return fehler;
+    if (std::find(erlaubt.begin(), erlaubt.end(), neu) == erlaubt.end()) {
+        std::string liste;
+        for (const std::string& e : erlaubt) liste += (liste.empty() ? "\"" : ", \"") + e + "\"";
+        return "expected one of " + liste + ", got \"" + neu + "\"";
+    }
+    v = neu;
+    return {};
 }
 
 bool FeldnameLesen(const std::string& text, Feldname& n) {
@@ -86,7 +108,7 @@ void Einsetzen(QJsonObject& o, const std::string& name, const QJsonValue& wert) 
 }
 
 QJsonObject SchirmAlsJson(const Bildschirm& b) {
-    QJsonObject texte, tips, bilder;
+    QJsonObject texte, tips, bilder, farben, gruende;
     QJsonArray verborgen, inaktiv, fett;
     for (const auto& name : b.namen()) {
         const Steuerelement& c = b.ctl.at(name);
@@ -97,6 +119,8 @@ QJsonObject SchirmAlsJson(const Bildschirm& b) {
         if (c.fett) fett.append(n);
         if (!c.tooltip.empty()) tips.insert(n, QString::fromStdString(c.tooltip));
         if (!c.bild.empty()) bilder.insert(n, QString::fromStdString(c.bild));
+        if (!c.farbe.empty()) farben.insert(n, QString::fromStdString(c.farbe));
+        if (!c.hintergrund.empty()) gruende.insert(n, QString::fromStdString(c.hintergrund));
     }
     QJsonObject o;
     o.insert("window", QString::fromStdString(b.fenster));
@@ -107,6 +131,8 @@ QJsonObject SchirmAlsJson(const Bildschirm& b) {
     o.insert("bold", fett);
     o.insert("tooltips", tips);
     o.insert("pictures", bilder);
+    o.insert("colors", farben);
+    o.insert("backgrounds", gruende);
     return o;
 }
 

@@ -103,6 +103,13 @@ struct Wertebereich {
 };
 std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis);
 
+// The texts a text field may hold where the rules read it as a mark (the war
+// marks Kriegswahl2..4: "", "K" or "F"); nullptr for a free text.
+const std::vector<std::string>* TexteVon(const std::string& basis);
+
+// ausJson for a text field limited to the texts `erlaubt`.
+std::string TextAusJson(const QJsonValue& j, std::string& v, const std::vector<std::string>& erlaubt);
+
 // ausJson, and for a field with a range the value must lie in it.
 template <typename T>
 std::string ausJsonImBereich(const QJsonValue& j, T& v, const Wertebereich* b) {
@@ -182,6 +189,12 @@ struct Setzer {
         if (gefunden) return;
         if (feldname == name.voll) {
             gefunden = true;
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (const auto* texte = TexteVon(name.basis)) {
+                    fehler = TextAusJson(wert, feld, *texte);
+                    return;
+                }
+            }
             fehler = ausJsonImBereich(wert, feld, bereich ? &*bereich : nullptr);
         } else if (!name.idx.empty() && feldname == name.basis) {
             gefunden = true;

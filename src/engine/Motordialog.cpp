@@ -80,13 +80,16 @@ void Motordialog::Zahleneingabe(valdor::Zahleneingabe& d) {
 }
 
 std::string Motordialog::Fenster(Bildschirm& f) {
-    QJsonObject texte, bilder;
+    QJsonObject texte, bilder, farben;
     for (const auto& [name, c] : f.ctl) {
         if (!c.sichtbar) continue;
         if (!c.text.empty()) texte.insert(q(name), q(c.text));
         if (!c.bild.empty()) bilder.insert(q(name), q(c.bild));
+        if (!c.farbe.empty()) farben.insert(q(name), q(c.farbe));
     }
     QJsonObject eintrag{{"dialog", q(f.fenster)}, {"texts", texte}, {"pictures", bilder}};
+    // Text colours only where the window gives some (the lands at war in the war report).
+    if (!farben.isEmpty()) eintrag.insert("colors", farben);
     std::string antwort = f.knoepfe.empty() ? std::string() : f.knoepfe.front();
     if (f.knoepfe.size() >= 2) {
         // A choice: true / false pick the first / second button, a text names one.

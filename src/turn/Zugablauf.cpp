@@ -1,5 +1,6 @@
 #include "turn/Zugablauf.h"
 
+#include "actions/Krieg.h"
 #include "actions/Seiten.h"
 #include "core/Helfer.h"
 #include "events/Ereignisse.h"
@@ -295,7 +296,9 @@ void NaechsterSpieler(Spiel& s) {
             if (s.g.OeSlot > 0) RivalYear(s);
             // The war dialog, the final standings and the record list join
             // the year end through Jahresendeschritte as they are built.
-            CheckGameEnd(s, true);
+            Jahresendeschritte schritte;
+            schritte.Kriegsbericht = Kriegsbericht;
+            CheckGameEnd(s, true, schritte);
             // The game ended with this year: nothing follows.
             if (s.ende.SpielVorbei) return;
             z.i = 0;
