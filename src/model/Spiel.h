@@ -13,6 +13,7 @@
 #include "core/Zahlen.h"
 #include "core/Zufall.h"
 #include "core/Bildschirm.h"
+#include "model/Flottenwerte.h"
 #include "model/Jahreswerte.h"
 #include "model/Person.h"
 
@@ -210,6 +211,7 @@ struct Spiel {
     Endewerte ende;          // debts, death, the end of the game
     Innenwerte innen;      // page 5
     Einnahmewerte einnahmen;  // page 8
+    Flottenwerte flotte;      // the fleet dialog
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -227,6 +229,7 @@ struct Spiel {
         f(ende);
         f(innen);
         f(einnahmen);
+        f(flotte);
     }
 
     // Services.
