@@ -5,12 +5,14 @@
 #include "ui/FensterAnsicht.h"
 #include "ui/frm95.h"
 #include "ui/frmEnde.h"
+#include "ui/frmFlotte.h"
 #include "ui/frmRang.h"
 
 namespace valdor {
 
 void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
     fabriken["frm95"] = [](const Bildschirm& b, QWidget* w) { return new frm95(b, w); };
+    fabriken["frmFlotte"] = [](const Bildschirm& b, QWidget* w) { return new frmFlotte(b, w); };
     fabriken["frmRang"] = [](const Bildschirm& b, QWidget* w) { return new frmRang(b, w); };
     fabriken["frmEndeValdor"] = [](const Bildschirm& b, QWidget* w) {
         return new EndeAnsicht(b, w, QStringLiteral("ende_valdor"));
