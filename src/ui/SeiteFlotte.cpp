@@ -41,6 +41,13 @@ public:
 
     void aktualisieren() override {
         Seite::aktualisieren();
+        // Ships under construction go to a line of their own when the cell
+        // is too narrow for both.
+        for (QLabel* l : besitz_) {
+            l->setFont(stil::Schrift(16, true));
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
+                l->setText(l->text().replace(QStringLiteral(" ("), QStringLiteral("\n(")));
+        }
         // The caption is spaced for a button of two lines; in one line it
         // reads plain.
         flotte_->setText(flotte_->text().simplified());
@@ -86,7 +93,7 @@ protected:
 
 private:
     static constexpr QRect kSchiffsTafel{10, 54, Breite - 20, 150};
-    static constexpr int kSpalteX = 150;  // first of the five columns
+    static constexpr int kSpalteX = 180;  // first of the five columns
     static constexpr int kSpalteB = (Breite - 20 - 12 - kSpalteX + 10) / 5;
     static constexpr int kZeileOben = 54 + 56;
     static constexpr int kZeileH = 44;
@@ -118,14 +125,19 @@ private:
         const char* namen[] = {"Handelsschiffe", "Kriegsschiffe"};
         for (int r = 0; r < 2; ++r) {
             const int y = kZeileOben + r * kZeileH;
-            tafel::Emblem(this, bilder[r], QRect(t.x() + 10, y + 4, 36, 36));
-            tafel::Titel(this, QString::fromUtf8(namen[r]), QRect(t.x() + 48, y, kSpalteX - t.x() - 52, kZeileH), 14);
+            tafel::Emblem(this, bilder[r], QRect(t.x() + 10, y + 5, 34, 34));
+            QLabel* name =
+                tafel::Titel(this, QString::fromUtf8(namen[r]), QRect(t.x() + 48, y, kSpalteX - t.x() - 54, kZeileH), 15);
+            tafel::Einpassen(name, 15, 10);
             for (int k = 0; k < 5; ++k) {
                 // The owned column may take a second line for the ships under construction.
                 const QRect feld = k == 0 ? QRect(kSpalteX, y + 2, kSpalteB - 8, kZeileH - 4)
                                           : QRect(kSpalteX + k * kSpalteB, y + 7, kSpalteB - 8, kZeileH - 14);
                 QLabel* l = zelle(Feld(reihen[r], k), feld, stil::Schrift(16, true), Qt::AlignCenter);
-                if (k == 0) l->setWordWrap(true);
+                if (k == 0) {
+                    l->setWordWrap(true);
+                    besitz_.push_back(l);
+                }
                 zellen_.push_back(l);
                 if (k == 1) hafen_.push_back(l);
             }
@@ -202,6 +214,7 @@ private:
     std::vector<QLabel*> beschriftungen_;
     std::vector<QLabel*> preise_;
     std::vector<QLabel*> preisTexte_;
+    std::vector<QLabel*> besitz_;
     std::vector<QLabel*> hafen_;
 };
 

@@ -85,7 +85,7 @@ TEST_F(FlottenAnsicht, PageShowsEveryTextWhole) {
     for (const char* n : {"lblSchiff(3)", "lblSchiff(4)", "lblPreisText(3)", "lblPreisText(4)"}) ErwarteGanz(*seite, n);
     for (const char* n : {"cmdKH", "cmdVH", "cmdKS", "cmdVS", "cmdFlotte"}) ErwarteKnopfGanz(*seite, n);
     auto* hs = seite->findChild<QLabel*>("lblHSchiff(0)");
-    EXPECT_EQ(hs->text(), "4834 (123 im Bau)");
+    EXPECT_EQ(hs->text(), "4834\n(123 im Bau)") << "a line of its own when narrow";
     EXPECT_EQ(seite->findChild<QLabel*>("lblSchiffO(14)")->text(), "Flotte unterwegs");
     EXPECT_EQ(seite->findChild<QPushButton*>("cmdFlotte")->text(), "&Handelsflotte entsenden");
 }
