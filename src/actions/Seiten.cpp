@@ -2,6 +2,7 @@
 
 #include "actions/Anleihen.h"
 #include "actions/Armee.h"
+#include "actions/Flotte.h"
 #include "actions/Ausgaben.h"
 #include "actions/Gebaeude.h"
 #include "actions/Innenpolitik.h"
@@ -51,6 +52,7 @@ void SeiteOeffnen(Spiel& s, int seite) {
         case 4: SeiteVierOeffnen(s); break;
         case 5: SeiteFuenfOeffnen(s); break;
         case 6: SeiteSechsOeffnen(s); break;
+        case SEITE_FLOTTE: FlottenseiteOeffnen(s); break;
         case 7:
             Jahresbericht(s);
             Stimmung(s);
@@ -80,6 +82,8 @@ Seitenknoepfe SeitenKnoepfe() {
     for (const Seitenknoepfe& seite : {Seite2Knoepfe(), Seite3Knoepfe(), Seite4Knoepfe(), Seite5Knoepfe(), Seite6Knoepfe(),
                                           KriegKnoepfe()})
         k.insert(k.end(), seite.begin(), seite.end());
+    // The fleet page and its dialog.
+    for (const Seitenknopf& f : FlottenKnoepfe()) k.push_back(f);
     // The rank overview is a window of its own over any page.
     k.push_back({"Command1", kJedeSeite, RangUebersichtSchliessen, "frmRang"});
     return k;

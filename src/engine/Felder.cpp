@@ -41,6 +41,17 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
         {"Profi", {0, 1}},
         // Years since the rival's last war start: a count.
         {"OeKriegsJahre", {0, 32767}},
+        // The fleet: ships are counted, never owed; an expedition sails
+        // with at most twelve merchant ships and twelve warships, to one of
+        // the three regions (0: none chosen yet).
+        {"HS_Hafen", {0, 32767}}, {"HS_Bau", {0, 32767}}, {"KS_Hafen", {0, 32767}}, {"KS_Bau", {0, 32767}},
+        {"HS1_Am", {0, 32767}}, {"HS1_Af", {0, 32767}}, {"HS1_As", {0, 32767}},
+        {"HS2_Am", {0, 32767}}, {"HS2_Af", {0, 32767}}, {"HS2_As", {0, 32767}},
+        {"HS3_Am", {0, 32767}}, {"HS3_Af", {0, 32767}}, {"HS3_As", {0, 32767}},
+        {"KS1_Am", {0, 32767}}, {"KS1_Af", {0, 32767}}, {"KS1_As", {0, 32767}},
+        {"KS2_Am", {0, 32767}}, {"KS2_Af", {0, 32767}}, {"KS2_As", {0, 32767}},
+        {"KS3_Am", {0, 32767}}, {"KS3_Af", {0, 32767}}, {"KS3_As", {0, 32767}},
+        {"FlotteHS", {0, 12}}, {"FlotteKS", {0, 12}}, {"FlotteZiel", {0, 3}},
     };
     // The turn goes round the human players 0..Anzahl-1: the player whose
     // turn it is must be one of them (the names of one set are applied in

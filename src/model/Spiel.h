@@ -13,6 +13,7 @@
 #include "core/Zahlen.h"
 #include "core/Zufall.h"
 #include "core/Bildschirm.h"
+#include "model/Flottenwerte.h"
 #include "model/Jahreswerte.h"
 #include "model/Kriegswerte.h"
 #include "model/Person.h"
@@ -212,6 +213,7 @@ struct Spiel {
     Innenwerte innen;      // page 5
     Einnahmewerte einnahmen;  // page 8
     Kriegswerte krieg;        // war and peace of the turn
+    Flottenwerte flotte;      // the fleet dialog
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -230,6 +232,7 @@ struct Spiel {
         f(innen);
         f(einnahmen);
         f(krieg);
+        f(flotte);
     }
 
     // Services.

@@ -6,12 +6,14 @@
 #include "ui/frm95.h"
 #include "ui/frmEnde.h"
 #include "ui/frmKrieg.h"
+#include "ui/frmFlotte.h"
 #include "ui/frmRang.h"
 
 namespace valdor {
 
 void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
     fabriken["frm95"] = [](const Bildschirm& b, QWidget* w) { return new frm95(b, w); };
+    fabriken["frmFlotte"] = [](const Bildschirm& b, QWidget* w) { return new frmFlotte(b, w); };
     fabriken["frmRang"] = [](const Bildschirm& b, QWidget* w) { return new frmRang(b, w); };
     fabriken["frmKrieg"] = [](const Bildschirm& b, QWidget* w) { return new frmKrieg(b, w); };
     fabriken["frmEndeValdor"] = [](const Bildschirm& b, QWidget* w) {
