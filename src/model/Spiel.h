@@ -13,6 +13,7 @@
 #include "core/Zahlen.h"
 #include "core/Zufall.h"
 #include "core/Bildschirm.h"
+#include "model/Historie.h"
 #include "model/Jahreswerte.h"
 #include "model/Person.h"
 
@@ -210,6 +211,9 @@ struct Spiel {
     Endewerte ende;          // debts, death, the end of the game
     Innenwerte innen;      // page 5
     Einnahmewerte einnahmen;  // page 8
+    Statistikwerte statistik;  // the statistics windows
+    // Every year of the reign, also those the 80-year history has dropped.
+    Reichschronik chronik;
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -227,6 +231,7 @@ struct Spiel {
         f(ende);
         f(innen);
         f(einnahmen);
+        f(statistik);
     }
 
     // Services.

@@ -10,6 +10,7 @@
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
 #include "records/Historisch.h"
+#include "records/Statistik.h"
 #include "turn/Nahtstellen.h"
 
 namespace valdor {
@@ -232,6 +233,7 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.screen.setText("cmdSpeichern8", "&Spiel speichern");
     s.screen.setText("cmdAufgeben8", "      &aufgeben");
     s.screen.setText("cmdRang8", "&Rangübersicht");
+    s.screen.setText("cmdStatistik", "&Statistik       ");
     s.screen.zeige("cmdHilfe", s.g.HilfeAn);
     s.screen.setText("cmdHilfe", "?");
 }
@@ -295,7 +297,9 @@ void NaechsterSpieler(Spiel& s) {
             if (s.g.OeSlot > 0) RivalYear(s);
             // The war dialog, the final standings and the record list join
             // the year end through Jahresendeschritte as they are built.
-            CheckGameEnd(s, true);
+            Jahresendeschritte schritte;
+            schritte.Endstand = EndstandZeigen;
+            CheckGameEnd(s, true, schritte);
             // The game ended with this year: nothing follows.
             if (s.ende.SpielVorbei) return;
             z.i = 0;
