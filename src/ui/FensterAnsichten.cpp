@@ -6,6 +6,7 @@
 #include "ui/frm95.h"
 #include "ui/frmEnde.h"
 #include "ui/frmRang.h"
+#include "ui/frmStatistik.h"
 
 namespace valdor {
 
@@ -30,6 +31,9 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
         return new DialogAnsicht(b, w, {QStringLiteral("tod"), QString(), {"lblText1", "lblText2"}, "cmdBeerdigung",
                                         QStringLiteral("&Beerdigung"), "imgTod"});
     };
+    // The statistics: the ruler's figures and charts, the final standings.
+    fabriken["frmStatistik"] = [](const Bildschirm& b, QWidget* w) { return new frmStatistik(b, w); };
+    fabriken["frmStatistikNetz"] = [](const Bildschirm& b, QWidget* w) { return new frmStatistikNetz(b, w); };
     fabriken["frmSplashEnd"] = [](const Bildschirm& b, QWidget* w) { return new frmSplashEnd(b, w); };
 }
 
