@@ -163,7 +163,7 @@ frmStatistik::frmStatistik(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
         versatz[zeile] += 26;
     }
 
-    flaeche_ = QRect(84, 282, 732, 240);
+    flaeche_ = QRect(84, 282, 732, 220);
     // Value axis: the unit above, ticks at both sides, "1" at the base line.
     QLabel* einheit = label("lbl1(6)", QRect(flaeche_.left() - 60, flaeche_.top() - 30, 300, 22));
     einheit->setFont(stil::Schrift(13, true));
@@ -179,7 +179,7 @@ frmStatistik::frmStatistik(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
     }
     label("lbl1(5)", QRect(0, 0, 0, 0))->hide();
 
-    QLabel* info = label("lblINFO", QRect(24, Hoehe - 92, 430, 48), {}, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* info = label("lblINFO", QRect(24, Hoehe - 90, 600, 42), {}, Qt::AlignLeft | Qt::AlignVCenter);
     info->setFont(stil::Schrift(13, true));
     info->setWordWrap(true);
     Faerbe(info, QPalette::WindowText, stil::Siegelrot);
@@ -239,6 +239,8 @@ bool frmStatistik::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
         const QString n = o->objectName();
         if (!n.isEmpty()) schwebeUeber(n);
+        // A move over a row is the row's alone, not the ground's behind it.
+        if (e->type() == QEvent::MouseMove) return true;
     }
     return FensterAnsicht::eventFilter(o, e);
 }
@@ -391,7 +393,7 @@ frmStatistikNetz::frmStatistikNetz(const Bildschirm& b, QWidget* besitzer) : Fen
     for (int k = 0; k < 4; ++k) {
         QLabel* l = label(Name("SS", k), QRect(70 + k * 200, 62, 180, 24), {}, Qt::AlignLeft | Qt::AlignVCenter);
         l->setFont(stil::Schrift(12, true));
-        l->setContentsMargins(22, 0, 0, 0);
+        l->setContentsMargins(14, 0, 0, 0);
         l->setAutoFillBackground(false);
     }
 
@@ -490,11 +492,12 @@ void frmStatistikNetz::paintEvent(QPaintEvent* e) {
     // Legend squares in the colours of the kinds.
     static const QColor legende[4] = {QColor(0xf0, 0xd0, 0x58), QColor(0xfa, 0xfa, 0xf4), QColor(0x70, 0xc0, 0x78),
                                       QColor(0xe0, 0x70, 0x70)};
+    // The legend labels carry the rules' colours; a frame around each.
     for (int k = 0; k < 4; ++k) {
-        const QRectF r(70 + k * 200, 67, 14, 14);
-        p.setPen(QPen(stil::Tinte, 0.8));
-        p.setBrush(legende[k]);
-        p.drawRect(r);
+        QColor c = legende[k].darker(140);
+        p.setPen(QPen(c, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(69.5 + k * 200, 61.5, 181, 25), 3, 3);
     }
 
     const QRect tafel = flaeche_.adjusted(-16, -36, 16, 74);
