@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,7 +18,10 @@
 #include "support/FakeDialog.h"
 #include "turn/Schweben.h"
 #include "ui/UiHilfen.h"
+#include "turn/Zugablauf.h"
+#include "ui/Seite.h"
 #include "ui/frmStatistik.h"
+#include "ui/frmValdor.h"
 
 namespace valdor {
 namespace {
@@ -105,6 +110,46 @@ TEST(frmStatistikNetz, DieWerteErscheinenUndNullBleibtVerborgen) {
     EXPECT_EQ(v.findChild<QLabel*>("lblPunkte(9)")->text(), "12");
     EXPECT_FALSE(v.findChild<QLabel*>("lblPunkte(10)")->isVisibleTo(&v));  // Bert's strength 0
     EXPECT_EQ(v.findChild<QLabel*>("Label1(2)")->text(), "Herr Österreich von Österreich");
+}
+
+TEST(frmStatistik, VomJahresberichtGeoeffnetZeichnetDieMausDieGrafik) {
+    test::TestSpiel t;
+    Einrichtung e;
+    e.anzahl = 1;
+    e.namen = {"Karl"};
+    e.laender = {"Bayern"};
+    e.mann = {true};
+    NeuesSpiel(t.s, e);
+    for (int k = 0; k < 50; ++k) t.ui.antworten.push_back(false);
+    frmValdor fenster(t.s);
+    fenster.oeffnen();
+    auto* weiter = qobject_cast<QAbstractButton*>(fenster.control("cmdWeiter"));
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_TRUE(test::WarteBis([&] { return weiter->isEnabled(); }));
+        QTest::mouseClick(weiter, Qt::LeftButton);
+    }
+    ASSERT_EQ(fenster.sichtbareSeite()->nummer(), 7);
+    auto* knopf = qobject_cast<QPushButton*>(fenster.sichtbareSeite()->control("cmdStatistik"));
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->text(), "&Statistik       ");
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QPointer<frmStatistik> v = fenster.findChild<frmStatistik*>("frmStatistik");
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(test::WarteBis([&] { return v->isVisible(); }));
+
+    QLabel* zeile = v->findChild<QLabel*>("Label1(0)");
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(5, 5), zeile->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(zeile, &bewegung);
+    // The reveal runs on the window's timers.
+    EXPECT_TRUE(test::WarteBis([&] { return v->balken().size() > 1 && v->balken()[1].sichtbar; }, 3000));
+    EXPECT_TRUE(v->findChild<QLabel*>("lblINFO")->isVisible());
+    EXPECT_TRUE(v->findChild<QLabel*>("lbl1(6)")->isVisible());
+
+    QTest::mouseClick(v->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(t.s.fenster.empty());
+    EXPECT_FALSE(t.s.statistik.Statistik_Offen);
+    EXPECT_TRUE(v.isNull() || !v->isVisible());
 }
 
 TEST(StatistikExport, BildUndTabelle) {
