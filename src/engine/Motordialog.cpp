@@ -1,5 +1,6 @@
 #include "engine/Motordialog.h"
 
+#include <QJsonArray>
 #include <QString>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "core/Bildschirm.h"
 #include "core/Nachrichtenbox.h"
 #include "core/Zahlen.h"
+#include "model/Spiel.h"
 
 namespace valdor::engine {
 
@@ -79,15 +81,52 @@ void Motordialog::Zahleneingabe(valdor::Zahleneingabe& d) {
     d.Entladen();
 }
 
+bool TimerRunde(Spiel& s, const std::function<Bildschirm*()>& schirm, long& ticks) {
+    // Generous: the slowest timer (a money ticker counting up) needs a few
+    // hundred ticks.
+    constexpr long kMaxTicks = 200000;
+    Bildschirm* b = schirm();
+    if (!b) return false;
+    std::vector<std::string> laufend;
+    for (const auto& [name, t] : b->timer)
+        if (t.an) laufend.push_back(name);
+    for (const auto& name : laufend) {
+        b = schirm();
+        if (!b) break;
+        auto it = b->timer.find(name);
+        if (it == b->timer.end() || !it->second.an) continue;
+        if (!it->second.tick) throw InternerFehler("timer \"" + name + "\" is on but has nothing to run");
+        if (++ticks > kMaxTicks) throw InternerFehler("timer \"" + name + "\" never stops");
+        // A copy: the tick may replace or remove its own timer.
+        const auto tick = it->second.tick;
+        tick(s);
+    }
+    return !laufend.empty();
+}
+
 std::string Motordialog::Fenster(Bildschirm& f) {
-    QJsonObject texte, bilder, farben;
-    for (const auto& [name, c] : f.ctl) {
-        if (!c.sichtbar) continue;
+    // The window as the player sees it once its timers are through (the
+    // final standings reveal their figures one after the other).
+    if (spiel_) {
+        long ticks = 0;
+        while (TimerRunde(*spiel_, [&f] { return &f; }, ticks)) {
+        }
+    }
+    QJsonObject texte, bilder, tips, farben;
+    QJsonArray verborgen;
+    for (const auto& name : f.namen()) {
+        const Steuerelement& c = f.ctl.at(name);
+        if (!c.tooltip.empty()) tips.insert(q(name), q(c.tooltip));
+        if (!c.sichtbar) {
+            verborgen.append(q(name));
+            continue;
+        }
         if (!c.text.empty()) texte.insert(q(name), q(c.text));
         if (!c.bild.empty()) bilder.insert(q(name), q(c.bild));
         if (!c.farbe.empty()) farben.insert(q(name), q(c.farbe));
     }
-    QJsonObject eintrag{{"dialog", q(f.fenster)}, {"texts", texte}, {"pictures", bilder}};
+    QJsonObject eintrag{{"dialog", q(f.fenster)}, {"texts", texte},     {"pictures", bilder},
+                        {"hidden", verborgen},    {"tooltips", tips}};
     // Text colours only where the window gives some (the lands at war in the war report).
     if (!farben.isEmpty()) eintrag.insert("colors", farben);
     std::string antwort = f.knoepfe.empty() ? std::string() : f.knoepfe.front();

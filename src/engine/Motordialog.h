@@ -7,6 +7,7 @@
 #include <QJsonValue>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,10 @@
 #include <vector>
 
 #include "core/Spielerdialog.h"
+
+namespace valdor {
+struct Spiel;
+}
 
 namespace valdor::engine {
 
@@ -59,9 +64,19 @@ public:
     void SpieleSound(const std::string& name, int mode) override;
     std::string Fenster(Bildschirm& f) override;
 
+    // The game whose windows' timers run before a window is logged.
+    void setSpiel(Spiel* s) { spiel_ = s; }
+
 private:
     Protokoll& p_;
+    Spiel* spiel_ = nullptr;
 };
+
+// Runs one round of the running timers of a screen (each running timer ticks
+// once); the screen is looked up afresh for every tick, as a tick may close
+// it. Counts the ticks and raises InternerFehler past the limit, since a
+// timer that never stops is a fault of the game. True when any timer ran.
+bool TimerRunde(Spiel& s, const std::function<Bildschirm*()>& schirm, long& ticks);
 
 // Settings kept in memory: a fresh profile plus the scenario's values. The
 // engine never writes the user's settings file.

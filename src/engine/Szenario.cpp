@@ -18,6 +18,7 @@
 #include "engine/Motordialog.h"
 #include "model/Spiel.h"
 #include "turn/Anfang.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -71,14 +72,16 @@ QJsonArray liste(const QJsonObject& o, const char* key, const std::string& wo) {
 void schrittPruefen(const QJsonValue& v) {
     if (!v.isObject()) throw SzenarioFehler("a step must be an object, got " + JsonTyp(v));
     const QJsonObject st = v.toObject();
-    nurBekannte(st, {"click", "enter", "set", "dump", "until"}, " in the step");
+    nurBekannte(st, {"click", "hover", "enter", "set", "dump", "until"}, " in the step");
     int aktionen = 0;
-    for (const char* k : {"click", "set", "dump", "until"}) aktionen += st.contains(k) ? 1 : 0;
+    for (const char* k : {"click", "hover", "set", "dump", "until"}) aktionen += st.contains(k) ? 1 : 0;
     if (aktionen != 1)
-        throw SzenarioFehler("a step needs exactly one of \"click\", \"set\", \"dump\"");
+        throw SzenarioFehler("a step needs exactly one of \"click\", \"hover\", \"set\", \"dump\"");
     if (st.contains("until")) throw SzenarioFehler("\"until\" is not available yet (it comes with the bots)");
     if (st.contains("click") && !st.value("click").isString())
         throw SzenarioFehler("\"click\" must name a control, got " + JsonTyp(st.value("click")));
+    if (st.contains("hover") && !st.value("hover").isString())
+        throw SzenarioFehler("\"hover\" must name a control, got " + JsonTyp(st.value("hover")));
     if (st.contains("enter")) {
         if (!st.contains("click")) throw SzenarioFehler("\"enter\" belongs to a \"click\" step");
         const QJsonValue e = st.value("enter");
@@ -108,6 +111,7 @@ private:
     void setze(const QJsonObject& werte, bool imSchritt);
     void schritt(const QJsonObject& st);
     void klick(const std::string& name, const QJsonObject& st);
+    void schwebe(const std::string& name);
     void timerAblaufen();
     // Logs the end of the game once, when it has ended.
     void spielende();
@@ -185,6 +189,7 @@ void Lauf::dienste() {
     }
 
     s_.ui = &ui_;
+    ui_.setSpiel(&s_);
     s_.zufall = &zufall_;
     s_.cfg = &cfg_;
 }
@@ -290,23 +295,14 @@ void Lauf::setze(const QJsonObject& werte, bool imSchritt) {
 }
 
 void Lauf::timerAblaufen() {
-    // Generous: the slowest timer (a money ticker counting up) needs a few
-    // hundred ticks; a timer that never stops is a fault of the game.
-    constexpr long kMaxTicks = 200000;
+    // The main screen's timers and those of the window the player opened over
+    // it (the statistics' reveal), until all of them have stopped.
     long ticks = 0;
-    while (s_.screen.timerLaeuft()) {
-        std::vector<std::string> laufend;
-        for (const auto& [name, t] : s_.screen.timer)
-            if (t.an) laufend.push_back(name);
-        for (const auto& name : laufend) {
-            auto it = s_.screen.timer.find(name);
-            if (it == s_.screen.timer.end() || !it->second.an) continue;
-            if (!it->second.tick) throw InternerFehler("timer \"" + name + "\" is on but has nothing to run");
-            if (++ticks > kMaxTicks) throw InternerFehler("timer \"" + name + "\" never stops");
-            // A copy: the tick may replace or remove its own timer.
-            const auto tick = it->second.tick;
-            tick(s_);
-        }
+    for (;;) {
+        bool lief = TimerRunde(s_, [this] { return &s_.screen; }, ticks);
+        lief = TimerRunde(s_, [this]() -> Bildschirm* { return s_.fenster.empty() ? nullptr : &s_.fenster.back(); },
+                          ticks) || lief;
+        if (!lief) break;
     }
 }
 
@@ -326,9 +322,43 @@ void Lauf::klick(const std::string& name, const QJsonObject& st) {
     timerAblaufen();
 }
 
+void Lauf::schwebe(const std::string& name) {
+    const Steuerung& schweben = Schwebesteuerung();
+    const Bildschirm& b = s_.aktuellerSchirm();
+    const Steuerung::Ergebnis e = schweben.pruefe(s_, name);
+    if (e == Steuerung::Ergebnis::Ok) {
+        schweben.klick(s_, name);
+    } else if (e == Steuerung::Ergebnis::Unbekannt || e == Steuerung::Ergebnis::FalschesFenster) {
+        // A control without a MouseMove of its own: the mouse over it changes
+        // nothing, as long as the control is there to be pointed at.
+        const Steuerung::Ergebnis k = Hauptsteuerung().pruefe(s_, name);
+        const bool hier = b.ctl.count(name) != 0 || (k != Steuerung::Ergebnis::Unbekannt &&
+                                                     k != Steuerung::Ergebnis::FalschesFenster);
+        if (!hier) {
+            if (e == Steuerung::Ergebnis::Unbekannt && k == Steuerung::Ergebnis::Unbekannt)
+                throw SzenarioFehler("unknown control \"" + name + "\"");
+            throw SzenarioFehler("cannot hover \"" + name + "\": " +
+                                 Steuerung::text(Steuerung::Ergebnis::FalschesFenster));
+        }
+        auto c = b.ctl.find(name);
+        if (c != b.ctl.end() && !c->second.sichtbar)
+            throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(Steuerung::Ergebnis::Verborgen));
+        if (c != b.ctl.end() && !c->second.aktiv)
+            throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(Steuerung::Ergebnis::Inaktiv));
+        if (k != Steuerung::Ergebnis::Ok && k != Steuerung::Ergebnis::Unbekannt &&
+            k != Steuerung::Ergebnis::FalschesFenster)
+            throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(k));
+    } else {
+        throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(e));
+    }
+    timerAblaufen();
+}
+
 void Lauf::schritt(const QJsonObject& st) {
     if (st.contains("click")) {
         klick(s(st.value("click").toString()), st);
+    } else if (st.contains("hover")) {
+        schwebe(s(st.value("hover").toString()));
     } else if (st.contains("set")) {
         setze(st.value("set").toObject(), true);
     } else if (st.contains("dump")) {

@@ -223,4 +223,32 @@ struct Einnahmewerte {
     }
 };
 
+// The statistics windows: the player statistics (bars of one row of the
+// current player, revealed one by one) and the final standings.
+struct Statistikwerte {
+    static constexpr int kBalken = 80;
+    // Bars of the chart (year slots 1..80) and the player they show.
+    Integer Stat_Balken = 0, Stat_Spieler = 0;
+    // Height of each bar in twips, per player 0..4 and bar 0..80; bar 0 stays 0.
+    std::array<std::array<Long, kBalken + 1>, 5> Hoehen{};
+    // The row whose chart is on screen (-1: none).
+    Integer Stat_Zeile = -1;
+    bool Stat_Fertig = false, Stat_Zeichnet = false, Stat_Bereit = false;
+    // Bars revealed so far.
+    Integer Stat_Zaehler = 0;
+    // The player statistics are open (the network close-all step reads it).
+    bool Statistik_Offen = false;
+    // Final standings: the internal year counted as slot 0, the highest slot
+    // shown, and the value labels revealed so far.
+    Integer Jahr0 = 1398, Spieler_Anz = 0, Endstand_Zaehler = 0;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("Stat_Balken", Stat_Balken); v("Stat_Spieler", Stat_Spieler); v("Stat_Zeile", Stat_Zeile);
+        v("Stat_Fertig", Stat_Fertig); v("Stat_Zeichnet", Stat_Zeichnet); v("Stat_Bereit", Stat_Bereit);
+        v("Stat_Zaehler", Stat_Zaehler); v("Statistik_Offen", Statistik_Offen); v("Jahr0", Jahr0);
+        v("Spieler_Anz", Spieler_Anz); v("Endstand_Zaehler", Endstand_Zaehler);
+    }
+};
+
 }  // namespace valdor

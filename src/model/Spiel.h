@@ -14,6 +14,7 @@
 #include "core/Zufall.h"
 #include "core/Bildschirm.h"
 #include "model/Flottenwerte.h"
+#include "model/Historie.h"
 #include "model/Jahreswerte.h"
 #include "model/Kriegswerte.h"
 #include "model/Person.h"
@@ -214,6 +215,9 @@ struct Spiel {
     Einnahmewerte einnahmen;  // page 8
     Kriegswerte krieg;        // war and peace of the turn
     Flottenwerte flotte;      // the fleet dialog
+    Statistikwerte statistik;  // the statistics windows
+    // Every year of the reign, also those the 80-year history has dropped.
+    Reichschronik chronik;
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -233,6 +237,7 @@ struct Spiel {
         f(einnahmen);
         f(krieg);
         f(flotte);
+        f(statistik);
     }
 
     // Services.

@@ -2,6 +2,7 @@
 
 #include "actions/Seiten.h"
 #include "model/Spiel.h"
+#include "records/Statistik.h"
 #include "turn/Zugablauf.h"
 
 namespace valdor {
@@ -64,6 +65,12 @@ const Steuerung& Hauptsteuerung() {
         t.registriere("cmdAufgeben8", "frmValdor", 8, [](Spiel& s) { AufgebenKlick(s); });
         t.registriere("Image1", "frmValdor", Steuerung::JEDE_SEITE, [](Spiel& s) { GeldCheat(s); });
         for (const Seitenknopf& k : SeitenKnoepfe()) t.registriere(k.name, k.fenster, k.seite, k.aktion);
+        // The player statistics, opened from the year's report.
+        t.registriere("cmdStatistik", "frmValdor", 7, StatistikOeffnen);
+        t.registriere("Command1", "frmStatistik", Steuerung::JEDE_SEITE, StatistikSchliessen);
+        for (int k = 0; k < 6; ++k)
+            t.registriere("Image1(" + std::to_string(k) + ")", "frmStatistik", Steuerung::JEDE_SEITE,
+                          StatistikInfoWeg);
         return t;
     }();
     return st;

@@ -11,6 +11,7 @@
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
 #include "records/Historisch.h"
+#include "records/Statistik.h"
 #include "turn/Nahtstellen.h"
 
 namespace valdor {
@@ -233,6 +234,7 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.screen.setText("cmdSpeichern8", "&Spiel speichern");
     s.screen.setText("cmdAufgeben8", "      &aufgeben");
     s.screen.setText("cmdRang8", "&Rangübersicht");
+    s.screen.setText("cmdStatistik", "&Statistik       ");
     s.screen.zeige("cmdHilfe", s.g.HilfeAn);
     s.screen.setText("cmdHilfe", "?");
 }
@@ -298,6 +300,7 @@ void NaechsterSpieler(Spiel& s) {
             // the year end through Jahresendeschritte as they are built.
             Jahresendeschritte schritte;
             schritte.Kriegsbericht = Kriegsbericht;
+            schritte.Endstand = EndstandZeigen;
             CheckGameEnd(s, true, schritte);
             // The game ended with this year: nothing follows.
             if (s.ende.SpielVorbei) return;

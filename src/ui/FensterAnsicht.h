@@ -34,6 +34,8 @@ public:
 signals:
     // A button of the window was pressed.
     void klick(const QString& name);
+    // The mouse moves over a control of the window (its MouseMove).
+    void schwebt(const QString& name);
 
 protected:
     QLabel* label(const std::string& name, const QRect& r, const QString& design = {},

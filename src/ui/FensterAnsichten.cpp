@@ -8,6 +8,7 @@
 #include "ui/frmKrieg.h"
 #include "ui/frmFlotte.h"
 #include "ui/frmRang.h"
+#include "ui/frmStatistik.h"
 
 namespace valdor {
 
@@ -34,6 +35,9 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
         return new DialogAnsicht(b, w, {QStringLiteral("tod"), QString(), {"lblText1", "lblText2"}, "cmdBeerdigung",
                                         QStringLiteral("&Beerdigung"), "imgTod"});
     };
+    // The statistics: the ruler's figures and charts, the final standings.
+    fabriken["frmStatistik"] = [](const Bildschirm& b, QWidget* w) { return new frmStatistik(b, w); };
+    fabriken["frmStatistikNetz"] = [](const Bildschirm& b, QWidget* w) { return new frmStatistikNetz(b, w); };
     fabriken["frmSplashEnd"] = [](const Bildschirm& b, QWidget* w) { return new frmSplashEnd(b, w); };
 }
 

@@ -3,6 +3,7 @@
 // year's rates on a card of their own.
 
 #include <QLabel>
+#include <QPushButton>
 #include <QPainter>
 
 #include "model/Spiel.h"
@@ -20,6 +21,11 @@ public:
         ueberschrift();
         ereignisse();
         raten();
+        // The player statistics open from here, beside the heading.
+        QPushButton* statistik = knopf("cmdStatistik", QRect(Breite - 170, 16, 160, 30), QStringLiteral("&Statistik       "));
+        statistik->setFont(stil::Schrift(13, true));
+        statistik->setCursor(Qt::PointingHandCursor);
+        statistik->setFocusPolicy(Qt::NoFocus);
     }
 
     void aktualisieren() override {

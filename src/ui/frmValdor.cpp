@@ -21,7 +21,10 @@
 #include "core/Zahlen.h"
 #include "events/Spielende.h"
 #include "model/Spiel.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
+#include "records/Statistik.h"
+#include "ui/frmStatistik.h"
 #include "turn/Zugablauf.h"
 #include "ui/BildFeld.h"
 #include "ui/FensterAnsicht.h"
@@ -93,6 +96,8 @@ frmValdor::frmValdor(Spiel& s, QWidget* parent) : QWidget(parent), s_(s) {
     // Presses anywhere in the window are seen here first, whichever widget
     // takes them (see eventFilter).
     qApp->installEventFilter(this);
+    // The statistics export the reign of this game.
+    ReichsCsvQuelle() = [this] { return ReichsCsv(s_); };
 }
 
 void frmValdor::anbinden(QtSpielerdialog& port) {
@@ -105,7 +110,7 @@ void frmValdor::anbinden(QtSpielerdialog& port) {
     };
 }
 
-frmValdor::~frmValdor() = default;
+frmValdor::~frmValdor() { ReichsCsvQuelle() = nullptr; }
 
 void frmValdor::bauen() {
     // The banner is the picture the player drags the window by; the caption
@@ -284,6 +289,53 @@ void frmValdor::klick(const std::string& name) {
     spielendePruefen();
 }
 
+void frmValdor::schwebe(const std::string& name) {
+    if (beschaeftigt_) return;
+    const Bildschirm& b = s_.aktuellerSchirm();
+    const unsigned long vorher = b.version + s_.screen.version;
+    const std::size_t fenster = s_.fenster.size();
+    regelnAusfuehren([this, &name] { Schwebesteuerung().klick(s_, name); });
+    // Moving the mouse mostly changes nothing; only then is the screen redrawn.
+    if (s_.fenster.size() != fenster || s_.aktuellerSchirm().version + s_.screen.version != vorher) aktualisieren();
+}
+
+void frmValdor::fensterTimerAbgleichen(const Bildschirm* oben) {
+    if (oben) {
+        for (const auto& [name, t] : oben->timer) {
+            QTimer*& q = fensterTimer_[name];
+            if (!q) {
+                q = new QTimer(this);
+                const std::string n = name;
+                connect(q, &QTimer::timeout, this, [this, n] { fensterTimerTick(n); });
+            }
+            if (q->interval() != t.intervallMs) q->setInterval(t.intervallMs);
+            if (t.an && !q->isActive()) q->start();
+            if (!t.an && q->isActive()) q->stop();
+        }
+    }
+    for (auto& [name, q] : fensterTimer_)
+        if ((!oben || !oben->timer.count(name)) && q->isActive()) q->stop();
+}
+
+void frmValdor::fensterTimerTick(const std::string& name) {
+    if (beschaeftigt_ || ansichtName_.empty()) return;
+    Bildschirm* oben = nullptr;
+    for (Bildschirm& b : s_.fenster)
+        if (!b.imFluss && b.fenster == ansichtName_) oben = &b;
+    if (!oben) {
+        fensterTimerAbgleichen(nullptr);
+        return;
+    }
+    auto it = oben->timer.find(name);
+    if (it == oben->timer.end() || !it->second.an || !it->second.tick) {
+        fensterTimerAbgleichen(oben);
+        return;
+    }
+    const auto tick = it->second.tick;
+    regelnAusfuehren([this, &tick] { tick(s_); });
+    aktualisieren();
+}
+
 void frmValdor::spielendePruefen() {
     // The end screens and the farewell have been shown: the main screen
     // closes without asking, and with it the program.
@@ -364,6 +416,7 @@ void frmValdor::fensterAbgleichen() {
     const Bildschirm* oben = nullptr;
     for (const Bildschirm& b : s_.fenster)
         if (!b.imFluss) oben = &b;
+    fensterTimerAbgleichen(oben);
     if (ansicht_ && (!oben || oben->fenster != ansichtName_)) {
         ansicht_->hide();
         ansicht_->deleteLater();
@@ -376,6 +429,8 @@ void frmValdor::fensterAbgleichen() {
         ansichtName_ = oben->fenster;
         ansicht_->setWindowModality(Qt::ApplicationModal);
         connect(ansicht_, &FensterAnsicht::klick, this, [this](const QString& name) { klick(name.toStdString()); });
+        connect(ansicht_, &FensterAnsicht::schwebt, this,
+                [this](const QString& name) { schwebe(name.toStdString()); });
         ansicht_->aktualisieren(*oben);
         ansicht_->adjustSize();
         UeberBesitzerZentrieren(*ansicht_);
@@ -537,8 +592,11 @@ void frmValdor::closeEvent(QCloseEvent* e) {
     hide();
     positionSpeichern();
     if (beimBeenden) beimBeenden();
-    // The final standings come with the statistics; the farewell follows.
-    regelnAusfuehren([this] { Abschied(s_); });
+    // The final standings of a game played some years, then the farewell.
+    regelnAusfuehren([this] {
+        EndstandBeimBeenden(s_);
+        Abschied(s_);
+    });
     e->accept();
 }
 

@@ -46,6 +46,8 @@ public:
 
     // A press of a named control, run through the rules, then a refresh.
     void klick(const std::string& name);
+    // The mouse moves over a control of the window the player opened.
+    void schwebe(const std::string& name);
     void aktualisieren();
     // True while the rules work on a click or tick (presses are dropped then).
     bool beschaeftigt() const { return beschaeftigt_; }
@@ -91,6 +93,10 @@ private:
     Bindung bindung_;
     std::map<int, Seite*> seiten_;
     std::map<std::string, QTimer*> timer_;
+    // The timers of the window the player opened (the statistics' reveal).
+    std::map<std::string, QTimer*> fensterTimer_;
+    void fensterTimerAbgleichen(const Bildschirm* oben);
+    void fensterTimerTick(const std::string& name);
     QWidget* moveForm_ = nullptr;
     QWidget* seitenFlaeche_ = nullptr;
     QLabel* lblName_ = nullptr;

@@ -376,12 +376,13 @@ TEST(CheckGameEnd, GivingUpEndsTheGame) {
               "Rekordliste zu kommen]");
     EXPECT_TRUE(s.g.Aufgegeben);
     EXPECT_TRUE(s.ende.SpielVorbei);
-    EXPECT_EQ(Fensternamen(t.ui), (std::vector<std::string>{"frmEndeNormal", "frmSplashEnd"}));
+    EXPECT_EQ(Fensternamen(t.ui),
+              (std::vector<std::string>{"frmEndeNormal", "frmStatistikNetz", "frmSplashEnd"}));
     EXPECT_EQ(s.z.Jahr, 1400);
     // Nothing moves any more.
     Weiter(s);
     EXPECT_EQ(s.z.Jahr, 1400);
-    EXPECT_EQ(t.ui.fenster.size(), 2u);
+    EXPECT_EQ(t.ui.fenster.size(), 3u);
 }
 
 TEST(CheckGameEnd, AskingBeforeGivingUp) {
