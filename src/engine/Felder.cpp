@@ -39,6 +39,8 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
         {"Anzeigeschritt", {0, 4}},
         {"Erleichterung", {0, 4}},
         {"Profi", {0, 1}},
+        // Years since the rival last started a war; it only counts up.
+        {"OeKriegsJahre", {0, 32767}},
     };
     // The turn goes round the human players 0..Anzahl-1: the player whose
     // turn it is must be one of them (the names of one set are applied in

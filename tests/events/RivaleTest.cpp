@@ -62,7 +62,6 @@ struct Rivale : ::testing::Test {
         flag(s.rec(b), b, a) = true;
         s.rec(a).Krieg = s.rec(b).Krieg = true;
     }
-
 };
 
 TEST_F(Rivale, NewGameGivesTheFreeSlotToFriedrichOfAustria) {
