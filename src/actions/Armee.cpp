@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/Krieg.h"
 #include "core/Helfer.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
@@ -13,15 +14,11 @@ namespace {
 
 const std::string kNl = "\r\n";
 const char* const kHilfeText = "Militär unterstützen: ";
-// The opponent labels: light orange while at war with that land, else light yellow.
-const char* const kFarbeKrieg = "#ffe0c0";
-const char* const kFarbeFrieden = "#ffffdd";
 
 const char* const kEntlassen[] = {"Command46", "Command116"};
 const char* const kEinstellen[] = {"Command56", "Command126"};
 const char* const kStufen[] = {"Command66", "Command76"};
 const char* const kHilfen[] = {"cmd6Gering", "cmd6Mittel", "cmd6Viel"};
-const char* const kGegner[] = {"Label26", "Label36", "Label46"};
 const char* const kGegnerKnopf[] = {"Command86", "Command96", "Command106"};
 
 int Leichtigkeit(const Spiel& s) { return std::clamp<int>(s.g.Erleichterung, 0, 4); }
@@ -319,6 +316,7 @@ void SeiteSechsOeffnen(Spiel& s) {
     if (w.Moral > 9.9) w.Moral = 9.9;
     if (w.Moral < 0.1) w.Moral = 0.1;
     for (const char* n : kGegnerKnopf) s.screen.setText(n, "");
+    KriegsteilOeffnen(s);
     Armeeknoepfe(s, false);
     ArmeeZeichnen(s);
 }
@@ -365,38 +363,6 @@ void ArmeeZeichnen(Spiel& s) {
 }
 
 void SeiteSechsVerlassen(Spiel& s) { s.armee.ArmeeGezeichnet = false; }
-
-void KriegsteilZeichnen(Spiel& s) {
-    Bildschirm& b = s.screen;
-    for (const char* n : {"Command26", "Command36"}) {
-        b.zeige(n, true);
-        b[n].aktiv = false;
-    }
-    const Arbeitskopie& w = s.w;
-    const bool krieg[3] = {w.Krieg2, w.Krieg3, w.Krieg4};
-    const int zeilen = std::min(s.z.Anzahl + 1, 4);
-    const AndereSlots andere = Andere(s.z.i);
-    for (int o = 0; o < 3; ++o) {
-        Steuerelement& label = b[kGegner[o]];
-        Steuerelement& knopf = b[kGegnerKnopf[o]];
-        const int slot = andere.slot[o];
-        if (o + 2 > zeilen) {
-            label.text = "kein Gegner vorhanden";
-        } else if (s.rec(slot).end_Sp) {
-            label.text = "Gegner bereits ausgeschieden";
-        } else {
-            const Person& p = s.rec(slot);
-            label.text = TitleName(p.Tit, p.Mann) + " " + p.Nam + " von " + p.Lan + " ";
-        }
-        label.sichtbar = true;
-        label.aktiv = o + 2 <= zeilen;
-        label.hintergrund = krieg[o] ? kFarbeKrieg : kFarbeFrieden;
-        label.tooltip = kNl + WarStateText(BoolValue(krieg[o]));
-        knopf.text = "Info";
-        knopf.sichtbar = true;
-        knopf.aktiv = false;
-    }
-}
 
 Seitenknoepfe Seite6Knoepfe() {
     return {

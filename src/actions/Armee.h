@@ -32,8 +32,8 @@ void ArmeeZeichnen(Spiel& s);
 // Leaving page 6: the next turn's first redraw draws afresh.
 void SeiteSechsVerlassen(Spiel& s);
 
-// The war part of the page: its buttons and the list of opponents, shown but
-// not yet usable.
+// The war part of the page: its buttons and the list of opponents (its rules
+// are in Krieg.h).
 void KriegsteilZeichnen(Spiel& s);
 
 Seitenknoepfe Seite6Knoepfe();

@@ -6,6 +6,7 @@
 #include "actions/Gebaeude.h"
 #include "actions/Innenpolitik.h"
 #include "actions/Jahresbericht.h"
+#include "actions/Krieg.h"
 #include "actions/Markt.h"
 #include "events/Titel.h"
 #include "model/Einnahmen.h"
@@ -76,7 +77,8 @@ Seitenknoepfe SeitenKnoepfe() {
         {"cmdBkauf1", 1, LandKaufen},       {"cmdBverk1", 1, LandVerkaufen},
         {"cmdKredit1", 1, KreditAufnehmen}, {"cmdKreditZ1", 1, KreditZurueckzahlen},
     };
-    for (const Seitenknoepfe& seite : {Seite2Knoepfe(), Seite3Knoepfe(), Seite4Knoepfe(), Seite5Knoepfe(), Seite6Knoepfe()})
+    for (const Seitenknoepfe& seite : {Seite2Knoepfe(), Seite3Knoepfe(), Seite4Knoepfe(), Seite5Knoepfe(), Seite6Knoepfe(),
+                                          KriegKnoepfe()})
         k.insert(k.end(), seite.begin(), seite.end());
     // The rank overview is a window of its own over any page.
     k.push_back({"Command1", kJedeSeite, RangUebersichtSchliessen, "frmRang"});

@@ -303,7 +303,7 @@ void RivalYear(Spiel& s, const Rivalenkrieg& krieg) {
 
     if ((s.w.Krieg || s.w.Tit >= 4) && !s.z.Valdor_Ende) {
         RivalWarAndPeace(s, krieg);
-        s.rivale.OeKriegsJahre = CIntClamp(s.rivale.OeKriegsJahre + 1.0);
+        s.krieg.OeKriegsJahre = CIntClamp(s.krieg.OeKriegsJahre + 1.0);
     }
     SpeichereSpieler(s, oe);
     s.ende.JahrFertig = true;
@@ -320,20 +320,16 @@ void RivalWarAndPeace(Spiel& s, const Rivalenkrieg& krieg) {
         if (s.rec(Andere(s.g.OeSlot).slot[gegner - 1]).end_Sp) return;
         if (!EigenerKrieg(s.v, gegner)) {
             KriegGegen(w, gegner) = true;
+            s.krieg.Kriegswahl(gegner) = "K";
             EigenerKrieg(s.v, gegner) = true;
             KnopfKrieg(s.z, gegner) = true;
             if (!s.g.Netz) s.Box("Österreich beginnt einen Krieg gegen " + Land(s, gegner) + "!", "Achtung!");
         }
-        s.rivale.OeKriegsJahre = 0;
-        if (krieg.KriegErklaeren) {
-            krieg.KriegErklaeren(s, gegner);
-        } else {
-            s.z.Chk_Krieg = w.Krieg = w.AGr = s.z.Change = true;
-        }
+        if (krieg.Kriegsbeginn) krieg.Kriegsbeginn(s);
         return;
     }
 
-    if (!w.Krieg || s.rivale.OeKriegsJahre == 0) return;
+    if (!w.Krieg || s.krieg.OeKriegsJahre == 0) return;
     const double wurf = Int(s.Rnd() * 7);
     const bool ersteChance = Chance(s, 3 * E + 86);
     const bool zweiteChance = Chance(s, 66);
@@ -345,14 +341,10 @@ void RivalWarAndPeace(Spiel& s, const Rivalenkrieg& krieg) {
     if (gegner == 0) return;
     KriegGegen(w, gegner) = false;
     EigenerKrieg(s.v, gegner) = false;
+    s.krieg.Kriegswahl(gegner) = "F";
     KnopfKrieg(s.z, gegner) = true;
     s.Box("Österreich schließt Frieden mit " + Land(s, gegner) + "!", "Achtung!");
-    if (krieg.FriedenSchliessen) {
-        krieg.FriedenSchliessen(s, gegner);
-    } else {
-        w.Krieg = false;
-        s.z.Change = true;
-    }
+    if (krieg.Friedensschluss) krieg.Friedensschluss(s, gegner);
 }
 
 }  // namespace valdor

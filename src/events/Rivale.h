@@ -13,16 +13,14 @@ namespace valdor {
 
 struct Spiel;
 
-// The war page's steps the rival takes, for its opponent row 1..3 (the human
-// of that row). The turn driver, which sees the war page, fills them in; an
-// empty one does nothing beyond the rival's own marks.
+// The war page's steps the rival takes once it has decided. The turn driver,
+// which sees the war page, hands them over.
 struct Rivalenkrieg {
-    // The declaration step once the rival has chosen its target: the rival
-    // (working copy) is at war and the attacker, the war state changed.
-    std::function<void(Spiel&, int gegner)> KriegErklaeren;
-    // The peace step for the opponent the rival makes peace with: the
-    // retreat, the reparations and the losses.
-    std::function<void(Spiel&, int gegner)> FriedenSchliessen;
+    // The war start: the rival (working copy) is at war as the attacker.
+    std::function<void(Spiel&)> Kriegsbeginn;
+    // The peace step for the rival's opponent row 1..3 (the human of that
+    // row): the retreat or the defeat with its costs and losses.
+    std::function<void(Spiel&, int gegner)> Friedensschluss;
 };
 
 // Gives the free slot to the rival, at the start of a game and after a

@@ -223,15 +223,4 @@ struct Einnahmewerte {
     }
 };
 
-// The rival state "Österreich": years since it last started a war (0 when it
-// starts one, raised in every rival year that reaches the war decision).
-struct Rivalwerte {
-    Integer OeKriegsJahre = 0;
-
-    template <typename V>
-    void felder(V&& v) {
-        v("OeKriegsJahre", OeKriegsJahre);
-    }
-};
-
 }  // namespace valdor

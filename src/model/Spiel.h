@@ -14,6 +14,7 @@
 #include "core/Zufall.h"
 #include "core/Bildschirm.h"
 #include "model/Jahreswerte.h"
+#include "model/Kriegswerte.h"
 #include "model/Person.h"
 
 namespace valdor {
@@ -210,7 +211,7 @@ struct Spiel {
     Endewerte ende;          // debts, death, the end of the game
     Innenwerte innen;      // page 5
     Einnahmewerte einnahmen;  // page 8
-    Rivalwerte rivale;        // the rival state
+    Kriegswerte krieg;        // war and peace of the turn
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -228,7 +229,7 @@ struct Spiel {
         f(ende);
         f(innen);
         f(einnahmen);
-        f(rivale);
+        f(krieg);
     }
 
     // Services.

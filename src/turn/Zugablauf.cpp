@@ -1,5 +1,6 @@
 #include "turn/Zugablauf.h"
 
+#include "actions/Krieg.h"
 #include "actions/Seiten.h"
 #include "core/Helfer.h"
 #include "events/Ereignisse.h"
@@ -205,7 +206,7 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.fenster.clear();
     s.innen = Innenwerte{};
     s.einnahmen = Einnahmewerte{};
-    s.rivale = Rivalwerte{};
+    s.krieg = Kriegswerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
     s.z.Jahr = 1399;
     s.g.Erleichterung = static_cast<Integer>(e.erleichterung);
@@ -288,15 +289,24 @@ void ZugBeginn(Spiel& s) {
     if (z.Aussetzen) z.Form = 8;
 }
 
+Rivalenkrieg KriegsschritteDesRivalen() {
+    Rivalenkrieg k;
+    k.Kriegsbeginn = Kriegsbeginn;
+    k.Friedensschluss = Friedensschluss;
+    return k;
+}
+
 void NaechsterSpieler(Spiel& s) {
     Zugwerte& z = s.z;
     z.i = I16(z.i + 1);
     for (int n = 0; n < 4; ++n) {
         if (z.i == z.Anzahl) {
-            if (s.g.OeSlot > 0) RivalYear(s);
+            if (s.g.OeSlot > 0) RivalYear(s, KriegsschritteDesRivalen());
             // The war dialog, the final standings and the record list join
             // the year end through Jahresendeschritte as they are built.
-            CheckGameEnd(s, true);
+            Jahresendeschritte schritte;
+            schritte.Kriegsbericht = Kriegsbericht;
+            CheckGameEnd(s, true, schritte);
             // The game ended with this year: nothing follows.
             if (s.ende.SpielVorbei) return;
             z.i = 0;

@@ -1,7 +1,7 @@
 // Page 6, the army panel: opening with the pay's effect on morale, the once
 // per turn support base and losses, striking power, hiring and dismissing
 // within the title's limit, training, equipment, the two supports, every
-// refusal with its text, and the war part shown but inactive.
+// refusal with its text, and the war part shown.
 
 #include <gtest/gtest.h>
 
@@ -383,7 +383,7 @@ TEST_F(Armee, ArmyWords) {
     }
 }
 
-TEST_F(Armee, WarPartIsShownButInactive) {
+TEST_F(Armee, WarPartIsShown) {
     s.w.Krieg2 = true;
     oeffnen();
     EXPECT_EQ(text("Label26"), "Baron Friedrich von Österreich ");
@@ -392,10 +392,11 @@ TEST_F(Armee, WarPartIsShownButInactive) {
     EXPECT_EQ(text("Label36"), "kein Gegner vorhanden");
     EXPECT_EQ(s.screen["Label36"].hintergrund, "#ffffdd");
     for (const char* n : {"Command86", "Command96", "Command106"}) EXPECT_EQ(text(n), "Info");
-    for (const char* n : {"Command26", "Command36", "Command86", "Command96", "Command106"}) {
+    for (const char* n : {"Command26", "Command36", "Command86", "Command96", "Command106"})
         EXPECT_TRUE(s.screen[n].sichtbar) << n;
-        EXPECT_FALSE(s.screen[n].aktiv) << n;
-    }
+    // The war buttons and the button of the one opponent work; the others have no opponent.
+    for (const char* n : {"Command26", "Command36", "Command86"}) EXPECT_TRUE(s.screen[n].aktiv) << n;
+    for (const char* n : {"Command96", "Command106"}) EXPECT_FALSE(s.screen[n].aktiv) << n;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct Rivale : ::testing::Test {
     test::TestSpiel t;
     Spiel& s = t.s;
     int oe = 0;
-    Rivalenkrieg krieg;
+    Rivalenkrieg krieg = KriegsschritteDesRivalen();
 
     // A new game of `anzahl` humans; the rival's year follows the last of them.
     void Aufbauen(int anzahl, int jahr, int erleichterung = 2) {
@@ -133,7 +133,7 @@ TEST_F(Rivale, PassiveYearGrowsByItsDraws) {
     EXPECT_EQ(s.h.H_Pkt[22][1], r().Punkte);
     EXPECT_GT(r().Punkte, 0);
     // Below title 4 and at peace there is no war decision.
-    EXPECT_EQ(s.rivale.OeKriegsJahre, 0);
+    EXPECT_EQ(s.krieg.OeKriegsJahre, 0);
     EXPECT_TRUE(t.ui.meldungen.empty());
     EXPECT_TRUE(t.ui.fenster.empty());
     EXPECT_FALSE(s.g.OeZug);
@@ -172,7 +172,8 @@ TEST_F(AktiverRivale, DeclaresWarOnTheDrawnHuman) {
     EXPECT_FALSE(s.rec(0).Krieg);
     EXPECT_FALSE(r().Krieg2);
     EXPECT_TRUE(s.z.Chk_Krieg);
-    EXPECT_EQ(s.rivale.OeKriegsJahre, 1);
+    EXPECT_EQ(s.krieg.Kriegswahl3, "K");
+    EXPECT_EQ(s.krieg.OeKriegsJahre, 1);
 }
 
 TEST_F(AktiverRivale, WarDecisionThatComesToNothing) {
@@ -203,7 +204,7 @@ TEST_F(AktiverRivale, WarDecisionThatComesToNothing) {
         EXPECT_FALSE(r().Krieg2 || r().Krieg3 || r().Krieg4);
         EXPECT_FALSE(s.rec(1).Krieg);
         // The decision was reached all the same.
-        EXPECT_EQ(s.rivale.OeKriegsJahre, 1);
+        EXPECT_EQ(s.krieg.OeKriegsJahre, 1);
     }
 }
 
@@ -218,7 +219,7 @@ TEST_F(AktiverRivale, TargetAlreadyAtWarGetsNoNewWar) {
     // The war between the humans goes on.
     EXPECT_TRUE(s.rec(0).Krieg2);
     EXPECT_TRUE(s.rec(1).Krieg2);
-    EXPECT_EQ(s.rivale.OeKriegsJahre, 1);
+    EXPECT_EQ(s.krieg.OeKriegsJahre, 1);
 }
 
 // The rival at war with Hessen (slot 1), as the attacker, a year after the war began.
@@ -227,7 +228,7 @@ struct RivaleImKrieg : AktiverRivale {
         AktiverRivale::SetUp();
         ImKrieg(1, oe);
         r().AGr = true;
-        s.rivale.OeKriegsJahre = 1;
+        s.krieg.OeKriegsJahre = 1;
     }
     // The draws of a year at war before the war decision (y <= 5).
     static std::vector<double> Kriegsjahr() {
@@ -264,8 +265,11 @@ TEST_F(RivaleImKrieg, MakesPeaceByEachOfItsRules) {
         r().Ausb = r().Ausr = static_cast<Integer>(f.ausb);
         std::vector<double> d = Kriegsjahr();
         d.insert(d.end(), f.drei.begin(), f.drei.end());
+        if (f.frieden) d.push_back(0.0);  // the attacker's retreat: no extra cost
         Jahr(d);
         EXPECT_EQ(r().Krieg, !f.frieden);
+        // Money of a year at war, less Round(2375 / 1.32) for the retreat.
+        EXPECT_EQ(r().Gel, Currency(f.frieden ? 2375 - 1799 : 2375));
         EXPECT_EQ(r().Krieg3, !f.frieden);
         EXPECT_EQ(s.rec(1).Krieg, !f.frieden);
         EXPECT_EQ(s.rec(1).Krieg3, !f.frieden);
@@ -273,21 +277,48 @@ TEST_F(RivaleImKrieg, MakesPeaceByEachOfItsRules) {
             ASSERT_EQ(t.ui.meldungen.size(), 1u);
             EXPECT_EQ(t.ui.meldungen[0].text, "Österreich schließt Frieden mit Hessen!");
             EXPECT_EQ(t.ui.meldungen[0].title, "Achtung!");
+            EXPECT_EQ(s.krieg.Kriegswahl3, "F");
         } else {
             EXPECT_TRUE(t.ui.meldungen.empty());
         }
-        EXPECT_EQ(s.rivale.OeKriegsJahre, 2);
+        EXPECT_EQ(s.krieg.OeKriegsJahre, 2);
     }
 }
 
 TEST_F(RivaleImKrieg, NoPeaceInTheYearTheWarBegan) {
-    s.rivale.OeKriegsJahre = 0;
+    s.krieg.OeKriegsJahre = 0;
     r().SD = 2;
     r().RT = 0;
     Jahr(Kriegsjahr());
     EXPECT_TRUE(r().Krieg3);
     EXPECT_TRUE(s.rec(1).Krieg);
-    EXPECT_EQ(s.rivale.OeKriegsJahre, 1);
+    EXPECT_EQ(s.krieg.OeKriegsJahre, 1);
+}
+
+// Hessen attacked the rival: making peace, the rival pays Hessen reparations
+// and loses prisoners and land to it.
+TEST_F(RivaleImKrieg, AsTheDefenderItPaysTheOpponent) {
+    r().AGr = false;
+    s.rec(1).AGr = true;
+    r().SD = 2;
+    r().RT = 0;
+    r().Ausb = r().Ausr = 10;
+    std::vector<double> d = Kriegsjahr();
+    // Peace by the 66 % chance; the costs: Int(0 * 3) + 8, no extra, no extra land.
+    d.insert(d.end(), {0.5, 0.99, 0.5, 0.0, 0.0, 0.0});
+    Jahr(d);
+    ASSERT_EQ(t.ui.meldungen.size(), 2u);
+    EXPECT_EQ(t.ui.meldungen[0].text, "Österreich schließt Frieden mit Hessen!");
+    EXPECT_EQ(t.ui.meldungen[1].title, "INFO!");
+    EXPECT_EQ(t.ui.meldungen[1].text.rfind("Österreich erleidet dabei", 0), 0u);
+    // Round(2375 / 8) = 297 Taler, Round(2 / 2.2) = 1 soldier, Round(9500 / 9) = 1056 ha.
+    EXPECT_EQ(s.rec(1).Gel, Currency(14000 + 297));
+    EXPECT_EQ(s.rec(1).SD, 3);
+    EXPECT_EQ(s.rec(1).Bod, 9500 + 1056);
+    EXPECT_EQ(r().Gel, Currency(2375 - 297));
+    EXPECT_EQ(r().Bod, 9500 - 1056);
+    EXPECT_FALSE(r().Krieg);
+    EXPECT_FALSE(s.rec(1).Krieg);
 }
 
 // Bayern and Hessen fight each other; the rival fights Hessen only. Peace is
@@ -297,7 +328,7 @@ TEST_F(RivaleImKrieg, PeaceWithItsOwnOpponent) {
     r().SD = 2;
     r().RT = 0;
     std::vector<double> d = Kriegsjahr();
-    d.insert(d.end(), {0.5, 0.99, 0.5});
+    d.insert(d.end(), {0.5, 0.99, 0.5, 0.0});
     Jahr(d);
     ASSERT_EQ(t.ui.meldungen.size(), 1u);
     EXPECT_EQ(t.ui.meldungen[0].text, "Österreich schließt Frieden mit Hessen!");
