@@ -3,7 +3,7 @@
 // takes the first free slot (OeSlot = Anzahl). It plays no pages: once a year,
 // after the last human turn, one step grows its land, buildings, people and
 // army, lets its share value drift, trades shares, values it, promotes it
-// silently and, when it plays actively, decides about war and peace.
+// silently and decides about war (only when it plays actively) and peace.
 
 #include <functional>
 
@@ -31,12 +31,12 @@ void SetUpRival(Spiel& s, int slot, bool aktiv);
 
 // The rival's year after the last human turn of the year, before the year-end
 // checks. Runs while OeZug is set, so the promotion works silently.
-void RivalYear(Spiel& s, const Rivalenkrieg& krieg = {});
+void RivalYear(Spiel& s, const Rivalenkrieg& krieg);
 
 // The war decision of the rival's year, on the working copy holding the
 // rival: an active rival may declare war on a human, a rival at war may make
 // peace with one.
-void RivalWarAndPeace(Spiel& s, const Rivalenkrieg& krieg = {});
+void RivalWarAndPeace(Spiel& s, const Rivalenkrieg& krieg);
 
 // The change of the rival's share value for the draw k of its yearly drift
 // (no change beyond the table).
