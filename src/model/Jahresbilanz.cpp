@@ -30,6 +30,33 @@ void Jahresbilanz(Spiel& s) {
     s.titel.HistorieGeschrieben = 1;
 }
 
-void RivalValuation(Spiel&) {}
+void RivalValuation(Spiel& s) {
+    const auto oe = static_cast<std::size_t>(s.g.OeSlot);
+    Person& p = s.rec(s.g.OeSlot);
+    Historie& h = s.h;
+    const auto slot = static_cast<std::size_t>(JahrSlot(s.z.Jahr));
+    h.H_AL[slot][oe] = p.AL1;
+    h.H_AWert[slot][oe] = CLngClamp(Round(p.AWert));
+    h.H_Vol[slot][oe] = CIntClamp(p.Vol);
+
+    // The rival's colonies are its African ones alone; the last points are
+    // those of its previous valuation.
+    Punktewerte v;
+    v.Tit = p.Tit;
+    v.Punkte = p.Punkte;
+    v.Bod = p.Bod;
+    v.GH = p.GH;
+    v.MP = p.MP;
+    v.KM = p.KM;
+    v.SD = p.SD;
+    v.RT = p.RT;
+    v.Ausb = p.Ausb;
+    v.Ausr = p.Ausr;
+    v.AWert = p.AWert;
+    v.Stim = p.Stim;
+    v.kolonien = p.Kol_Af;
+    p.Punkte = ComputePoints(s, PunkteTerme(v));
+    h.H_Pkt[slot][oe] = p.Punkte;
+}
 
 }  // namespace valdor

@@ -10,8 +10,8 @@ struct Spiel;
 // points into his record and this year's points into H_Pkt.
 void Jahresbilanz(Spiel& s);
 
-// The rival's history values and points of this year from its record
-// (filled in with the rival's rules).
+// The rival's history values (people, own shares, share value) and points
+// of this year from its record; the points also go into its record.
 void RivalValuation(Spiel& s);
 
 }  // namespace valdor

@@ -207,6 +207,7 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.fenster.clear();
     s.innen = Innenwerte{};
     s.einnahmen = Einnahmewerte{};
+    s.krieg = Kriegswerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
     s.z.Jahr = 1399;
     s.g.Erleichterung = static_cast<Integer>(e.erleichterung);
@@ -290,12 +291,19 @@ void ZugBeginn(Spiel& s) {
     if (z.Aussetzen) z.Form = 8;
 }
 
+Rivalenkrieg KriegsschritteDesRivalen() {
+    Rivalenkrieg k;
+    k.Kriegsbeginn = Kriegsbeginn;
+    k.Friedensschluss = Friedensschluss;
+    return k;
+}
+
 void NaechsterSpieler(Spiel& s) {
     Zugwerte& z = s.z;
     z.i = I16(z.i + 1);
     for (int n = 0; n < 4; ++n) {
         if (z.i == z.Anzahl) {
-            if (s.g.OeSlot > 0) RivalYear(s);
+            if (s.g.OeSlot > 0) RivalYear(s, KriegsschritteDesRivalen());
             // The war dialog, the final standings and the record list join
             // the year end through Jahresendeschritte as they are built.
             Jahresendeschritte schritte;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "events/Rivale.h"
+
 namespace valdor {
 
 struct Spiel;
@@ -32,6 +34,8 @@ void HauptschirmOeffnen(Spiel& s);
 void Weiter(Spiel& s);
 void ZugBeginn(Spiel& s);
 void NaechsterSpieler(Spiel& s);
+// The war page's steps the rival's year takes.
+Rivalenkrieg KriegsschritteDesRivalen();
 
 // Page-8 buttons and the money cheat of the main screen.
 void SpeichernKlick(Spiel& s);

@@ -19,7 +19,7 @@ QJsonObject Lauf(const QJsonObject& sz) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
 }
 
-QJsonObject Partie(int weiter, const QJsonObject& set, int stufe = 2) {
+QJsonObject Partie(int weiter, const QJsonObject& set, int stufe = 2, int seed = 3) {
     QJsonArray steps, antworten;
     for (int k = 0; k < weiter; ++k) steps.append(QJsonObject{{"click", "cmdWeiter"}});
     for (int k = 0; k < 400; ++k) antworten.append(false);
@@ -28,7 +28,7 @@ QJsonObject Partie(int weiter, const QJsonObject& set, int stufe = 2) {
                                      {"lands", QJsonArray{"Bayern", "Hessen"}},
                                      {"male", QJsonArray{false, true}},
                                      {"difficulty", stufe}}},
-            {"seed", 3},
+            {"seed", seed},
             {"set", set},
             {"steps", steps},
             {"answers", antworten},
@@ -50,8 +50,9 @@ const QJsonObject* Dialog(const std::vector<QJsonObject>& dialoge, const char* n
 }
 
 TEST(Spielende, EinePartieEndetNachDemLetztenJahrMitDemEndschirm) {
-    // A whole seeded game of 80 years, played with WEITER only.
-    const QJsonObject aus = Lauf(Partie(2 * 81 * 10, {}));
+    // A whole seeded game of 80 years, played with WEITER only, in which
+    // someone lives to its end (else the end screen is frmTot).
+    const QJsonObject aus = Lauf(Partie(2 * 81 * 10, {}, 2, 1));
     const auto dialoge = Eintraege(aus, "dialog");
     const QJsonObject* ende = Dialog(dialoge, "frmEndeNormal");
     ASSERT_NE(ende, nullptr);

@@ -128,6 +128,24 @@ TEST(Szenario, OnePlayerPlaysAgainstTheRival) {
     EXPECT_EQ(aus["state"]["Spieler"][1]["Lan"].toString(), "Österreich");
 }
 
+// The rival's record and its war counter are in the state and can be set; its
+// year runs after the last human's turn.
+TEST(Szenario, RivalsValuesAreSetAndItsYearRuns) {
+    QJsonObject sz{{"new_game", neuesSpiel(1)}, {"seed", 5}, {"steps", jahre(1, 1)}, {"answers", falsch(30)}};
+    sz["set"] = QJsonObject{{"Spieler[1].Tit", 4}, {"Spieler[1].SD", 30}, {"Spieler[1].RT", 6}, {"OeKriegsJahre", 3}};
+    const QJsonObject aus = laufe(sz);
+    const QJsonObject state = aus["state"].toObject();
+    const QJsonObject oe = state["Spieler"][1].toObject();
+    EXPECT_EQ(oe["Nam"].toString(), "Friedrich");
+    // A year of peace: 800 ha and 20 per title.
+    EXPECT_EQ(oe["Bod"].toDouble(), 9500 + 800 + 80);
+    EXPECT_EQ(oe["GH"].toDouble(), 30);
+    // Title 4 reaches the war decision, so the counter grows.
+    EXPECT_EQ(state["turn"]["OeKriegsJahre"].toInt(), 4);
+    EXPECT_EQ(state["history"]["H_Pkt"][1][1].toInt(), oe["Punkte"].toInt());
+    EXPECT_FALSE(state["globals"]["OeZug"].toBool());
+}
+
 TEST(Szenario, DifficultySliderSetsEaseAndProfi) {
     const int ease[] = {4, 3, 2, 1, 0, 0};
     for (int stufe = 0; stufe <= 5; ++stufe) {
@@ -331,6 +349,7 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {"{" + ng + R"(, "set": {"Spieler[2].Tit": 11}})", "step -1: set: \"Spieler[2].Tit\": expected a whole number 1..10"},
         {"{" + ng + R"(, "set": {"Spieler[0].Wappen": 0}})", "step -1: set: \"Spieler[0].Wappen\": expected a whole number 1..4"},
         {"{" + ng + R"(, "steps": [{"set": {"Stim": -1}}]})", "step 0: set: \"Stim\": expected a whole number 0..10, got -1"},
+        {"{" + ng + R"(, "set": {"OeKriegsJahre": -1}})", "step -1: set: \"OeKriegsJahre\": expected a whole number 0..32767"},
         {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 5}}]})", "step 0: set: \"Anzahl\": expected a whole number 1..4"},
         {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 2, "i": 1}}, {"set": {"Anzahl": 1}}]})",
          "step 1: set: \"Anzahl\": expected a whole number 2..4, got 1"},
