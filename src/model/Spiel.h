@@ -14,6 +14,7 @@
 #include "core/Zufall.h"
 #include "core/Bildschirm.h"
 #include "model/Jahreswerte.h"
+#include "model/Landwerte.h"
 #include "model/Person.h"
 
 namespace valdor {
@@ -210,6 +211,7 @@ struct Spiel {
     Endewerte ende;          // debts, death, the end of the game
     Innenwerte innen;      // page 5
     Einnahmewerte einnahmen;  // page 8
+    Landwerte land;           // the land view and the note of the year
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -227,6 +229,7 @@ struct Spiel {
         f(ende);
         f(innen);
         f(einnahmen);
+        f(land);
     }
 
     // Services.

@@ -2,6 +2,7 @@
 
 #include "actions/Seiten.h"
 #include "model/Spiel.h"
+#include "records/Landansicht.h"
 #include "turn/Zugablauf.h"
 
 namespace valdor {
@@ -64,6 +65,9 @@ const Steuerung& Hauptsteuerung() {
         t.registriere("cmdAufgeben8", "frmValdor", 8, [](Spiel& s) { AufgebenKlick(s); });
         t.registriere("Image1", "frmValdor", Steuerung::JEDE_SEITE, [](Spiel& s) { GeldCheat(s); });
         for (const Seitenknopf& k : SeitenKnoepfe()) t.registriere(k.name, k.fenster, k.seite, k.aktion);
+        // The land view: opened from page 2, a window of its own until closed.
+        t.registriere("cmdLand2", "frmValdor", 2, LandOeffnen);
+        t.registriere("Command1", "frmLand", Steuerung::JEDE_SEITE, LandSchliessen);
         return t;
     }();
     return st;
