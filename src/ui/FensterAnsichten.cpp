@@ -4,7 +4,9 @@
 
 #include "ui/FensterAnsicht.h"
 #include "ui/frm95.h"
+#include "ui/frm97.h"
 #include "ui/frmEnde.h"
+#include "ui/frmLand.h"
 #include "ui/frmRang.h"
 
 namespace valdor {
@@ -31,6 +33,8 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
                                         QStringLiteral("&Beerdigung"), "imgTod"});
     };
     fabriken["frmSplashEnd"] = [](const Bildschirm& b, QWidget* w) { return new frmSplashEnd(b, w); };
+    fabriken["frm97"] = [](const Bildschirm& b, QWidget* w) { return new frm97(b, w); };
+    fabriken["frmLand"] = [](const Bildschirm& b, QWidget* w) { return new frmLand(b, w); };
 }
 
 }  // namespace valdor

@@ -44,6 +44,9 @@ public:
         tafel::Spaltenkopf(this, QStringLiteral("Preis"), QRect(x + kPreisX, tafel_.y() + 6, kPreisB, 20),
                            Qt::AlignRight | Qt::AlignBottom);
         for (int k = 0; k < 5; ++k) zeile(k, kZeilen[k]);
+        // The land view, beside the heading.
+        QPushButton* land = knopf("cmdLand2", QRect(Breite - 10 - 176, 14, 176, 32), QStringLiteral("&Land anzeigen"));
+        land->setFont(stil::Schrift(13, true));
     }
 
     void aktualisieren() override {
