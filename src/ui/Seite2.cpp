@@ -45,12 +45,14 @@ public:
                            Qt::AlignRight | Qt::AlignBottom);
         for (int k = 0; k < 5; ++k) zeile(k, kZeilen[k]);
         // The land view, beside the heading.
-        QPushButton* land = knopf("cmdLand2", QRect(Breite - 10 - 176, 14, 176, 32), QStringLiteral("&Land anzeigen"));
-        land->setFont(stil::Schrift(13, true));
+        land_ = knopf("cmdLand2", QRect(Breite - 10 - 176, 14, 176, 32), QStringLiteral("&Land anzeigen"));
+        land_->setFont(stil::Schrift(13, true));
     }
 
     void aktualisieren() override {
         Seite::aktualisieren();
+        // The caption's trailing blanks would push it off the middle.
+        land_->setText(land_->text().trimmed());
         // Some counts come with a leading blank; it is drawn left of the
         // column so that the figures of all rows start at one edge.
         for (QLabel* l : anzahl_) {
@@ -110,6 +112,7 @@ private:
 
     const QRect tafel_{10, 58, 740, Hoehe - 58 - 6};
     std::vector<QLabel*> anzahl_;
+    QPushButton* land_ = nullptr;
 };
 
 }  // namespace
