@@ -153,6 +153,9 @@ void Beschriftungen(Spiel& s) {
     b["txtGH2"].tooltip = "...sichern die Nahrung (Korn) für Ihr Volk";
     b["txtStr2"].tooltip = "...sind notwendig, um alle Gebäude in Ihrem Land zu erreichen";
     b["txtBullen2"].tooltip = "...sorgen für Ordnung in Ihrem Volk und halten Unruhen in Grenzen";
+    // The land view.
+    b.setText("cmdLand2", "&Land anzeigen         ");
+    b["cmdLand2"].tooltip = "Ihr prachtvolles Land";
 }
 
 }  // namespace
@@ -187,6 +190,8 @@ void SeiteZweiZeichnen(Spiel& s) {
     Arbeitskopie& w = s.w;
     const Bauwerte& b = s.bau;
     Bildschirm& scr = s.screen;
+    // Whatever the click did, the land view composes its picture anew.
+    s.land.showLand = false;
     s.z.maxStr = 2 * w.MP + 3 * w.KM + w.GH;
     if (w.ST > s.z.maxStr) w.ST = s.z.maxStr;
 

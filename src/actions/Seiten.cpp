@@ -66,6 +66,7 @@ void SeiteOeffnen(Spiel& s, int seite) {
 void SeiteVerlassen(Spiel& s, int seite) {
     switch (seite) {
         case 1: Fuetterung(s); break;
+        case 2: s.land.showLand = false; break;
         case 3: AusgabenBuchen(s); break;
         case 6: SeiteSechsVerlassen(s); break;
         case 8: EinnahmenVerlassen(s); break;

@@ -17,6 +17,7 @@
 #include "model/Historie.h"
 #include "model/Jahreswerte.h"
 #include "model/Kriegswerte.h"
+#include "model/Landwerte.h"
 #include "model/Person.h"
 
 namespace valdor {
@@ -218,6 +219,7 @@ struct Spiel {
     Statistikwerte statistik;  // the statistics windows
     // Every year of the reign, also those the 80-year history has dropped.
     Reichschronik chronik;
+    Landwerte land;           // the land view and the note of the year
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -238,6 +240,7 @@ struct Spiel {
         f(krieg);
         f(flotte);
         f(statistik);
+        f(land);
     }
 
     // Services.

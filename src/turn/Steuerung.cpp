@@ -3,6 +3,7 @@
 #include "actions/Seiten.h"
 #include "model/Spiel.h"
 #include "records/Statistik.h"
+#include "records/Landansicht.h"
 #include "turn/Zugablauf.h"
 
 namespace valdor {
@@ -71,6 +72,9 @@ const Steuerung& Hauptsteuerung() {
         for (int k = 0; k < 6; ++k)
             t.registriere("Image1(" + std::to_string(k) + ")", "frmStatistik", Steuerung::JEDE_SEITE,
                           StatistikInfoWeg);
+        // The land view: opened from page 2, a window of its own until closed.
+        t.registriere("cmdLand2", "frmValdor", 2, LandOeffnen);
+        t.registriere("Command1", "frmLand", Steuerung::JEDE_SEITE, LandSchliessen);
         return t;
     }();
     return st;

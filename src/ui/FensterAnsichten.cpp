@@ -4,9 +4,11 @@
 
 #include "ui/FensterAnsicht.h"
 #include "ui/frm95.h"
+#include "ui/frm97.h"
 #include "ui/frmEnde.h"
 #include "ui/frmKrieg.h"
 #include "ui/frmFlotte.h"
+#include "ui/frmLand.h"
 #include "ui/frmRang.h"
 #include "ui/frmStatistik.h"
 
@@ -39,6 +41,8 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
     fabriken["frmStatistik"] = [](const Bildschirm& b, QWidget* w) { return new frmStatistik(b, w); };
     fabriken["frmStatistikNetz"] = [](const Bildschirm& b, QWidget* w) { return new frmStatistikNetz(b, w); };
     fabriken["frmSplashEnd"] = [](const Bildschirm& b, QWidget* w) { return new frmSplashEnd(b, w); };
+    fabriken["frm97"] = [](const Bildschirm& b, QWidget* w) { return new frm97(b, w); };
+    fabriken["frmLand"] = [](const Bildschirm& b, QWidget* w) { return new frmLand(b, w); };
 }
 
 }  // namespace valdor

@@ -44,10 +44,15 @@ public:
         tafel::Spaltenkopf(this, QStringLiteral("Preis"), QRect(x + kPreisX, tafel_.y() + 6, kPreisB, 20),
                            Qt::AlignRight | Qt::AlignBottom);
         for (int k = 0; k < 5; ++k) zeile(k, kZeilen[k]);
+        // The land view, beside the heading.
+        land_ = knopf("cmdLand2", QRect(Breite - 10 - 176, 14, 176, 32), QStringLiteral("&Land anzeigen"));
+        land_->setFont(stil::Schrift(13, true));
     }
 
     void aktualisieren() override {
         Seite::aktualisieren();
+        // The caption's trailing blanks would push it off the middle.
+        land_->setText(land_->text().trimmed());
         // Some counts come with a leading blank; it is drawn left of the
         // column so that the figures of all rows start at one edge.
         for (QLabel* l : anzahl_) {
@@ -107,6 +112,7 @@ private:
 
     const QRect tafel_{10, 58, 740, Hoehe - 58 - 6};
     std::vector<QLabel*> anzahl_;
+    QPushButton* land_ = nullptr;
 };
 
 }  // namespace
