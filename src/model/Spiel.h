@@ -13,6 +13,7 @@
 #include "core/Zahlen.h"
 #include "core/Zufall.h"
 #include "core/Bildschirm.h"
+#include "core/Rekordablage.h"
 #include "model/Jahreswerte.h"
 #include "model/Person.h"
 
@@ -233,6 +234,8 @@ struct Spiel {
     Spielerdialog* ui = nullptr;
     Zufall* zufall = nullptr;
     Einstellungen* cfg = nullptr;
+    // The record lists (none: the end of a game shows no record list).
+    Rekordablage* rekorde = nullptr;
 
     double Rnd() { return zufall->Rnd(); }
     int Box(const std::string& text, const std::string& title, bool frage = false,

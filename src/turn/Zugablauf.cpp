@@ -11,6 +11,7 @@
 #include "model/Spielerwechsel.h"
 #include "records/Historisch.h"
 #include "turn/Nahtstellen.h"
+#include "turn/Rekordliste.h"
 
 namespace valdor {
 
@@ -293,9 +294,11 @@ void NaechsterSpieler(Spiel& s) {
     for (int n = 0; n < 4; ++n) {
         if (z.i == z.Anzahl) {
             if (s.g.OeSlot > 0) RivalYear(s);
-            // The war dialog, the final standings and the record list join
-            // the year end through Jahresendeschritte as they are built.
-            CheckGameEnd(s, true);
+            // The war dialog and the final standings join the year end
+            // through Jahresendeschritte as they are built.
+            Jahresendeschritte schritte;
+            schritte.Rekordliste = RekordlisteEintragen;
+            CheckGameEnd(s, true, schritte);
             // The game ended with this year: nothing follows.
             if (s.ende.SpielVorbei) return;
             z.i = 0;

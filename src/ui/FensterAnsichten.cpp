@@ -6,6 +6,7 @@
 #include "ui/frm95.h"
 #include "ui/frmEnde.h"
 #include "ui/frmRang.h"
+#include "ui/RekordForm.h"
 
 namespace valdor {
 
@@ -31,6 +32,7 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
                                         QStringLiteral("&Beerdigung"), "imgTod"});
     };
     fabriken["frmSplashEnd"] = [](const Bildschirm& b, QWidget* w) { return new frmSplashEnd(b, w); };
+    fabriken["RekordForm"] = [](const Bildschirm& b, QWidget* w) { return new RekordForm(b, w); };
 }
 
 }  // namespace valdor

@@ -30,7 +30,9 @@ void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
 std::string QtSpielerdialog::Fenster(Bildschirm& f) {
     fensterOeffnet();
     if (offen_) *offen_ = true;
-    const std::string antwort = FensterModalZeigen(f, besitzer_);
+    const std::string antwort = FensterModalZeigen(f, besitzer_, [&f](const std::string& name) {
+        if (f.eigeneKlicks) f.eigeneKlicks(f, name);
+    });
     if (offen_) *offen_ = false;
     return antwort;
 }
