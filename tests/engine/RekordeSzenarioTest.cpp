@@ -14,7 +14,8 @@ using namespace valdor::engine;
 
 namespace {
 
-// One ruler in the last year: the round ends the game.
+// One ruler in the last of 80 years (too early in the century to die of old
+// age): the round ends the game.
 QJsonObject LetztesJahr(const QJsonObject& settings) {
     QJsonArray steps, antworten;
     for (int k = 0; k < 12; ++k) steps.append(QJsonObject{{"click", "cmdWeiter"}});
@@ -29,7 +30,7 @@ QJsonObject LetztesJahr(const QJsonObject& settings) {
                                      {"lands", QJsonArray{"Hessen"}},
                                      {"male", QJsonArray{false}}}},
             {"seed", 5},
-            {"set", QJsonObject{{"Jahr", 1479}, {"Spieler[0].KopfBild", 6}}},
+            {"set", QJsonObject{{"Jahr", 1470}, {"j", 80}, {"Spieler[0].KopfBild", 6}, {"Spieler[0].Punkte", 400}}},
             {"steps", steps},
             {"answers", antworten},
             {"settings", cfg}};
@@ -67,7 +68,7 @@ TEST(RekordeSzenario, DasSpielendeZeigtDieRekordlisteMitDemNeuenEintrag) {
         const QString rang = QString("(%1)").arg(k);
         if (texte["lblRek" + rang].toString() != "Frau Anna von Hessen") continue;
         gefunden = true;
-        EXPECT_EQ(texte["lblJahr" + rang].toString(), "Jahr 1579");
+        EXPECT_EQ(texte["lblJahr" + rang].toString(), "Jahr 1570");
         EXPECT_EQ(texte["lblDate" + rang].toString(), "01.01.00");
         EXPECT_EQ(liste["pictures"]["K" + rang].toString(), "kopf6");
     }
