@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "actions/Zahleneingabe.h"
+#include "core/Bildschirm.h"
 #include "ui/FensterAnsicht.h"
 #include "ui/frmEingabe.h"
 #include "ui/frmMB.h"

@@ -81,9 +81,9 @@ RekordForm::RekordForm(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(
     }
 
     const int knopfY = kHoehe - 58;
-    QPushButton* loeschen = knopf("cmdLoschen", QRect(kRand, knopfY, 190, 36), {});
+    QPushButton* loeschen = knopf("cmdLoschen", QRect(kRand, knopfY, 180, 36), {});
     loeschen->setFont(stil::Schrift(13, true));
-    QPushButton* zu = knopf("Command1", QRect((kBreite - 250) / 2, knopfY, 250, 36), {});
+    QPushButton* zu = knopf("Command1", QRect((kBreite - 230) / 2, knopfY, 230, 36), {});
     zu->setFont(stil::Schrift(13, true));
     zu->setDefault(true);
     QPushButton* weiter = knopf("cmdWeiter", QRect(kBreite - kRand - 90, knopfY, 90, 36), {});

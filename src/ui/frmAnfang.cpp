@@ -220,8 +220,8 @@ frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent) : Q
     bauen();
     verbinden();
     anfang_.verbergen = [this] { hide(); };
-    rekorde_.browser = RekordAdresseOeffnen;
-    anfang_.rekorde = &rekorde_;
+    rekordListen_.browser = RekordAdresseOeffnen;
+    anfang_.rekorde = &rekordListen_;
     aktualisieren();
     setFixedSize(sizeHint());
 

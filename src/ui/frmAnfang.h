@@ -98,7 +98,7 @@ private:
     void kopfWahlOeffnen(int row);
 
     Anfang anfang_;
-    Rekorddateien rekorde_;  // shown by "&Rekorde"
+    Rekorddateien rekordListen_;  // shown by "&Rekorde"
     bool beenden_ = false;
     bool schliessenErlaubt_ = false;
 

@@ -7,6 +7,7 @@
 
 #include "model/Spiel.h"
 #include "support/FakeDialog.h"
+#include "turn/Anfang.h"
 #include "turn/Rekordliste.h"
 #include "turn/Zugablauf.h"
 
@@ -75,6 +76,23 @@ TEST_F(Rekordliste, TheLastYearEndsWithTheListOfTheGamesDifficulty) {
     const auto an = std::find(k.begin(), k.end(), "valdor2b.wav:2");
     EXPECT_NE(an, k.end());
     EXPECT_NE(std::find(an, k.end(), "valdor2b.wav:0"), k.end());
+}
+
+TEST(RekordeKnopf, TheSetupScreenShowsTheListsToLookAt) {
+    test::FakeDialog ui;
+    test::MemorySettings cfg;
+    Rekordspeicher ablage;
+    Anfang a(ui, &cfg);
+    a.rekorde = &ablage;
+    a.RekordeKlick();
+    ASSERT_EQ(ui.fenster.size(), 1u);
+    const Bildschirm& f = ui.fenster[0];
+    EXPECT_EQ(f.fenster, "RekordForm");
+    EXPECT_EQ(f.ctl.at("lblGRAD").text, " Schwierigkeit: Mittel ");
+    EXPECT_EQ(f.ctl.at("Command1").text, "&Rekorde schließen");
+    EXPECT_FALSE(f.ctl.at("cmdLoschen").aktiv);
+    // Looking plays no sound.
+    EXPECT_TRUE(ui.sounds.empty());
 }
 
 }  // namespace

@@ -47,10 +47,10 @@ TEST(RekordFormTest, ShowsTheListRunsItsTimerAndSendsItsButtons) {
     EXPECT_EQ(Text(*a, "lblRek(0)"), QStringLiteral("Kurfürstin Adelheid von Mähren"));
     EXPECT_EQ(Text(*a, "lblPunkte(0)"), QStringLiteral("412 Pt."));
     EXPECT_EQ(Text(*a, "lblJahr(0)"), QStringLiteral("Jahr 1547"));
-    EXPECT_EQ(Text(*a, "lblRek(3)"), QStringLiteral("Herr Bert von Hessen"));
+    EXPECT_EQ(Text(*a, "lblRek(4)"), QStringLiteral("Herr Bert von Hessen"));
     EXPECT_EQ(Text(*a, "lblRang(1)"), QStringLiteral("2."));
     EXPECT_EQ(a->findChild<BildFeld*>("K(0)")->bild(), QStringLiteral("kopf5"));
-    EXPECT_EQ(a->findChild<BildFeld*>("K(4)")->bild(), QStringLiteral("Frage"));
+    EXPECT_EQ(a->findChild<BildFeld*>("K(3)")->bild(), QStringLiteral("Frage"));
     auto* zu = a->findChild<QPushButton*>("Command1");
     auto* weiter = a->findChild<QPushButton*>("cmdWeiter");
     auto* online = a->findChild<QPushButton*>("cmdOnline");
