@@ -12,6 +12,8 @@
 #include "ui/FensterAnsicht.h"
 #include "ui/RekordForm.h"
 #include "ui/UiHilfen.h"
+#include "ui/QtSpielerdialog.h"
+#include "ui/frmAnfang.h"
 
 namespace valdor {
 namespace {
@@ -67,6 +69,25 @@ TEST(RekordFormTest, ShowsTheListRunsItsTimerAndSendsItsButtons) {
     EXPECT_EQ(Text(*a, "lblGRAD"), QStringLiteral(" Schwierigkeit: Knifflig "));
     EXPECT_EQ(Text(*a, "lblRek(0)"), QStringLiteral("Programmer Edrik von Bayern"));
     EXPECT_FALSE(online->isEnabled());
+}
+
+TEST(RekordFormTest, TheSetupScreensRecordButtonOpensTheListsToLookAt) {
+    test::MemorySettings cfg;
+    QtSpielerdialog ui;
+    frmAnfang anfang(ui, &cfg);
+    ui.setBesitzer(&anfang);
+    QString gesehen, grad;
+    bool loeschenAn = true;
+    test::BeimNaechstenDialog([&](QWidget& d) {
+        gesehen = d.objectName();
+        grad = Text(d, "lblGRAD");
+        if (auto* l = d.findChild<QPushButton*>("cmdLoschen")) loeschenAn = l->isEnabled();
+        QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(static_cast<QPushButton*>(anfang.control("Command3")), Qt::LeftButton);
+    EXPECT_EQ(gesehen, QStringLiteral("RekordForm"));
+    EXPECT_EQ(grad, QStringLiteral(" Schwierigkeit: Mittel "));
+    EXPECT_FALSE(loeschenAn);
 }
 
 TEST(RekordFormTest, OnlyHttpAddressesAreOpened) {
