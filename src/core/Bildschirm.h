@@ -62,6 +62,10 @@ struct Bildschirm {
     // namen() where the order matters.
     Steuerelemente ctl;
     std::map<std::string, ModellTimer> timer;
+    // A window shown in the rules' flow may have buttons that do not close
+    // it (and timers the view runs by name): their presses come here, with
+    // the window's own table, and the view is redrawn after each.
+    std::function<void(Bildschirm&, const std::string&)> eigeneKlicks;
     // Bumped on every change the windows must redraw for.
     unsigned long version = 0;
 

@@ -17,6 +17,7 @@
 #include "events/Spielende.h"
 #include "engine/Motordialog.h"
 #include "model/Spiel.h"
+#include "records/Rekorde.h"
 #include "turn/Anfang.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
@@ -121,6 +122,8 @@ private:
     Protokoll p_;
     Motordialog ui_{p_};
     Speichereinstellungen cfg_;
+    // The record lists in memory, each starting as the default list.
+    Rekordspeicher rekorde_;
     Zufall zufall_;
     Spiel s_;
     bool mitSeed_ = false;
@@ -192,6 +195,8 @@ void Lauf::dienste() {
     ui_.setSpiel(&s_);
     s_.zufall = &zufall_;
     s_.cfg = &cfg_;
+    for (int liste = 0; liste < REKORD_LISTEN; ++liste) rekorde_.dateien[liste] = ListeSchreiben(StandardListe());
+    s_.rekorde = &rekorde_;
 }
 
 // The setup screen filled as a player fills it, top to bottom: the player

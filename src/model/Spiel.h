@@ -15,6 +15,7 @@
 #include "core/Bildschirm.h"
 #include "model/Flottenwerte.h"
 #include "model/Historie.h"
+#include "core/Rekordablage.h"
 #include "model/Jahreswerte.h"
 #include "model/Kriegswerte.h"
 #include "model/Landwerte.h"
@@ -247,6 +248,8 @@ struct Spiel {
     Spielerdialog* ui = nullptr;
     Zufall* zufall = nullptr;
     Einstellungen* cfg = nullptr;
+    // The record lists (none: the end of a game shows no record list).
+    Rekordablage* rekorde = nullptr;
 
     double Rnd() { return zufall->Rnd(); }
     int Box(const std::string& text, const std::string& title, bool frage = false,

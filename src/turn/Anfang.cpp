@@ -5,6 +5,7 @@
 
 #include "core/Helfer.h"
 #include "core/Spielerdialog.h"
+#include "records/Rekorde.h"
 
 namespace valdor {
 
@@ -258,6 +259,13 @@ void Anfang::HilfeKlick() {
 }
 
 void Anfang::RekordeKlick() {
+    if (rekorde && cfg_) {
+        // The setup screen knows no difficulty yet: the list "Mittel" first.
+        Rekordfenster fenster(ui_, *cfg_, *rekorde);
+        Bildschirm f = fenster.Ansehen(false);
+        ui_.Fenster(f);
+        return;
+    }
     if (rekordeZeigen) rekordeZeigen();
 }
 

@@ -39,6 +39,7 @@ namespace valdor {
 
 class Spielerdialog;
 class Einstellungen;
+class Rekordablage;
 
 class Anfang {
 public:
@@ -117,9 +118,11 @@ public:
     bool gegner() const { return gegner_; }
     bool hilfe() const { return hilfe_; }
 
-    // Command3 and Command2: they open the record lists and the help window
-    // through these hooks once the shell provides them.
+    // Command3 shows the record lists (window RekordForm) in view mode from
+    // `rekorde`, or calls rekordeZeigen when there are none; Command2 opens
+    // the help window through its hook once the shell provides it.
     void RekordeKlick();
+    Rekordablage* rekorde = nullptr;
     void HilfeNoetigKlick();
     std::function<void()> rekordeZeigen;
     std::function<void()> hilfeZeigen;

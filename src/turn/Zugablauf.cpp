@@ -13,6 +13,7 @@
 #include "records/Historisch.h"
 #include "records/Statistik.h"
 #include "turn/Nahtstellen.h"
+#include "turn/Rekordliste.h"
 
 namespace valdor {
 
@@ -304,11 +305,12 @@ void NaechsterSpieler(Spiel& s) {
     for (int n = 0; n < 4; ++n) {
         if (z.i == z.Anzahl) {
             if (s.g.OeSlot > 0) RivalYear(s, KriegsschritteDesRivalen());
-            // The war dialog, the final standings and the record list join
-            // the year end through Jahresendeschritte as they are built.
+            // The war report, the final standings and the record list join
+            // the year end through Jahresendeschritte.
             Jahresendeschritte schritte;
             schritte.Kriegsbericht = Kriegsbericht;
             schritte.Endstand = EndstandZeigen;
+            schritte.Rekordliste = RekordlisteEintragen;
             CheckGameEnd(s, true, schritte);
             // The game ended with this year: nothing follows.
             if (s.ende.SpielVorbei) return;

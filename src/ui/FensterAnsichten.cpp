@@ -11,6 +11,7 @@
 #include "ui/frmLand.h"
 #include "ui/frmRang.h"
 #include "ui/frmStatistik.h"
+#include "ui/RekordForm.h"
 
 namespace valdor {
 
@@ -43,6 +44,7 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
     fabriken["frmSplashEnd"] = [](const Bildschirm& b, QWidget* w) { return new frmSplashEnd(b, w); };
     fabriken["frm97"] = [](const Bildschirm& b, QWidget* w) { return new frm97(b, w); };
     fabriken["frmLand"] = [](const Bildschirm& b, QWidget* w) { return new frmLand(b, w); };
+    fabriken["RekordForm"] = [](const Bildschirm& b, QWidget* w) { return new RekordForm(b, w); };
 }
 
 }  // namespace valdor

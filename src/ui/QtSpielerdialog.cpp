@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "actions/Zahleneingabe.h"
+#include "core/Bildschirm.h"
 #include "ui/FensterAnsicht.h"
 #include "ui/frmEingabe.h"
 #include "ui/frmMB.h"
@@ -30,7 +31,9 @@ void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
 std::string QtSpielerdialog::Fenster(Bildschirm& f) {
     fensterOeffnet();
     if (offen_) *offen_ = true;
-    const std::string antwort = FensterModalZeigen(f, besitzer_);
+    const std::string antwort = FensterModalZeigen(f, besitzer_, [&f](const std::string& name) {
+        if (f.eigeneKlicks) f.eigeneKlicks(f, name);
+    });
     if (offen_) *offen_ = false;
     return antwort;
 }

@@ -1,5 +1,6 @@
 #include "ui/Spielstart.h"
 
+#include "ui/RekordForm.h"
 #include "ui/frmValdor.h"
 
 namespace valdor {
@@ -15,6 +16,8 @@ std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& c
     s.ui = &sitzung->dialog;
     s.zufall = &sitzung->zufall;
     s.cfg = &cfg;
+    sitzung->rekorde.browser = RekordAdresseOeffnen;
+    s.rekorde = &sitzung->rekorde;
     NeuesSpiel(s, e);
     sitzung->fenster = std::make_unique<frmValdor>(s);
     sitzung->fenster->anbinden(sitzung->dialog);

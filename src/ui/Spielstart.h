@@ -8,6 +8,7 @@
 #include "core/Spielerdialog.h"
 #include "core/Zufall.h"
 #include "model/Spiel.h"
+#include "persistence/Rekorddateien.h"
 #include "turn/Zugablauf.h"
 #include "ui/QtSpielerdialog.h"
 
@@ -20,6 +21,7 @@ struct Spielsitzung {
     Spiel spiel;
     Zufall zufall;  // seeded from the clock, as a new game is
     QtSpielerdialog dialog;
+    Rekorddateien rekorde;  // the record lists in the user folder
     std::unique_ptr<frmValdor> fenster;
 
     Spielsitzung();

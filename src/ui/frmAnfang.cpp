@@ -1,4 +1,5 @@
 #include "ui/frmAnfang.h"
+#include "ui/RekordForm.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -219,6 +220,8 @@ frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent) : Q
     bauen();
     verbinden();
     anfang_.verbergen = [this] { hide(); };
+    rekordListen_.browser = RekordAdresseOeffnen;
+    anfang_.rekorde = &rekordListen_;
     aktualisieren();
     setFixedSize(sizeHint());
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "persistence/Rekorddateien.h"
 #include "turn/Anfang.h"
 
 class QButtonGroup;
@@ -97,6 +98,7 @@ private:
     void kopfWahlOeffnen(int row);
 
     Anfang anfang_;
+    Rekorddateien rekordListen_;  // shown by "&Rekorde"
     bool beenden_ = false;
     bool schliessenErlaubt_ = false;
 
