@@ -39,6 +39,15 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
         {"Anzeigeschritt", {0, 4}},
         {"Erleichterung", {0, 4}},
         {"Profi", {0, 1}},
+        // The event counters never go below 0; the news code is one of the
+        // table's codes or a fleet or colony code (up to 200).
+        {"Ereignisse", {0, 32767}},
+        {"Brande", {0, 32767}},
+        {"PestRuhe", {0, 32767}},
+        {"Geldsorgen", {0, 32767}},
+        {"SchatzFolge", {0, 32765}},
+        {"BebenFolge", {0, 32765}},
+        {"Ereignis", {0, 200}},
     };
     // The turn goes round the human players 0..Anzahl-1: the player whose
     // turn it is must be one of them (the names of one set are applied in

@@ -210,6 +210,7 @@ struct Spiel {
     Endewerte ende;          // debts, death, the end of the game
     Innenwerte innen;      // page 5
     Einnahmewerte einnahmen;  // page 8
+    Ereigniswerte ereignisse;  // the year's random events
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -227,6 +228,7 @@ struct Spiel {
         f(ende);
         f(innen);
         f(einnahmen);
+        f(ereignisse);
     }
 
     // Services.

@@ -205,6 +205,7 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.fenster.clear();
     s.innen = Innenwerte{};
     s.einnahmen = Einnahmewerte{};
+    s.ereignisse = Ereigniswerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
     s.z.Jahr = 1399;
     s.g.Erleichterung = static_cast<Integer>(e.erleichterung);
