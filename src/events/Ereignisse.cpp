@@ -157,7 +157,8 @@ void Mord(Spiel& s, bool mil) {
 // murder of the ruler. False when the ruler has left the game.
 bool Unruhen(Spiel& s) {
     Arbeitskopie& w = s.w;
-    AltersTod(s);
+    // A ruler who died of old age meets no more unrest.
+    if (AltersTod(s)) return false;
     if (s.z.Revo2) {
         Anschlag(s, false);
         Plus(Daempfer(s), 2);
