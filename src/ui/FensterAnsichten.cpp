@@ -5,6 +5,7 @@
 #include "ui/FensterAnsicht.h"
 #include "ui/frm95.h"
 #include "ui/frmEnde.h"
+#include "ui/frmEreignis.h"
 #include "ui/frmRang.h"
 
 namespace valdor {
@@ -31,6 +32,9 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
                                         QStringLiteral("&Beerdigung"), "imgTod"});
     };
     fabriken["frmSplashEnd"] = [](const Bildschirm& b, QWidget* w) { return new frmSplashEnd(b, w); };
+    // The windows of the year's random events.
+    for (const std::string& name : frmEreignis::Fensternamen())
+        fabriken[name] = [](const Bildschirm& b, QWidget* w) { return new frmEreignis(b, w); };
 }
 
 }  // namespace valdor
