@@ -39,11 +39,14 @@ PERGAMENT = "#f4e8c8"
 
 
 def karte(inhalt, oben="#f4e8c8", unten="#e2cf9e", id_="g"):
-    """The card every event picture sits on: a gradient ground, a gilt edge."""
+    """The card every event picture sits on: a gradient ground, a gilt edge; the
+    picture is cut to the card's rounded corners."""
     return (f'<defs><linearGradient id="{id_}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{oben}"/>'
-            f'<stop offset="1" stop-color="{unten}"/></linearGradient></defs>'
-            f'<rect x="2" y="2" width="146" height="186" rx="8" fill="url(#{id_})"/>'
+            f'<stop offset="1" stop-color="{unten}"/></linearGradient>'
+            f'<clipPath id="{id_}_rand"><rect x="2" y="2" width="146" height="186" rx="8"/></clipPath></defs>'
+            f'<g clip-path="url(#{id_}_rand)"><rect x="2" y="2" width="146" height="186" fill="url(#{id_})"/>'
             + inhalt +
+            '</g>'
             f'<rect x="2" y="2" width="146" height="186" rx="8" fill="none" stroke="{GOLD_DUNKEL}" stroke-width="3"/>')
 
 

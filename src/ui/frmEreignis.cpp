@@ -71,11 +71,24 @@ frmEreignis::frmEreignis(const Bildschirm& b, QWidget* besitzer) : FensterAnsich
 
 void frmEreignis::aktualisieren(const Bildschirm& b) {
     FensterAnsicht::aktualisieren(b);
+    // A news without a picture gives its texts the whole width.
+    const auto it = b.ctl.find("imgBild");
+    mitBild_ = it != b.ctl.end() && !it->second.bild.empty() && it->second.sichtbar;
+    bild_->setVisible(mitBild_);
+    // The attempt's lines stand apart; the other windows' lines run on.
+    abstand_ = b.fenster == "frm9" ? 12 : (b.fenster == "frm96" ? 12 : 3);
     anordnen();
 }
 
 void frmEreignis::anordnen() {
     kopf_->setFixedHeight(std::max(30, Hoehe(kopf_)));
+    const int tx = mitBild_ ? kRand + kBildB + 20 : kRand + 20, tb = kBreite - tx - (mitBild_ ? kRand : kRand + 20);
+    ueberschrift_->setFixedWidth(tb);
+    ueberschrift_->move(tx, ueberschrift_->y());
+    for (QLabel* t : texte_) {
+        t->setFixedWidth(tb);
+        t->move(tx, t->y());
+    }
     const int y = kopf_->geometry().bottom() + 16;
     bild_->move(bild_->x(), y);
     int ty = y;
@@ -92,9 +105,9 @@ void frmEreignis::anordnen() {
         t->show();
         t->setFixedHeight(Hoehe(t));
         t->move(t->x(), ty);
-        ty += t->height() + 12;
+        ty += t->height() + abstand_;
     }
-    const int unten = std::max(y + kBildH, ty) + 18;
+    const int unten = std::max(mitBild_ ? y + kBildH : y, ty) + 18;
     knopf_->move((kBreite - knopf_->width()) / 2, unten);
     setFixedSize(kBreite, unten + knopf_->height() + 22);
 }

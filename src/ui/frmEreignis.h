@@ -27,6 +27,8 @@ private:
     std::vector<QLabel*> texte_;
     QWidget* bild_ = nullptr;
     QWidget* knopf_ = nullptr;
+    bool mitBild_ = true;
+    int abstand_ = 12;
 };
 
 }  // namespace valdor

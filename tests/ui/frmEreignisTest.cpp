@@ -119,6 +119,9 @@ TEST(frmEreignis, ShowsEveryTextWholeWithItsPicture) {
             }
             auto* img = d.findChild<BildFeld*>("imgBild");
             bild = img && img->geladen() && img->isVisible();
+            if (img && img->isVisible()) {
+                EXPECT_TRUE(d.rect().contains(img->geometry()));
+            }
             auto* k = d.findChild<QPushButton*>("cmdWeiter");
             knopf = k->text();
             knopfGanz = d.rect().contains(k->geometry());
@@ -129,7 +132,8 @@ TEST(frmEreignis, ShowsEveryTextWholeWithItsPicture) {
         for (const auto& [name, c] : b.ctl)
             if (!c.text.empty() && name != "cmdWeiter")
                 EXPECT_NE(std::find(gezeigt.begin(), gezeigt.end(), name), gezeigt.end()) << name;
-        EXPECT_TRUE(bild) << b["imgBild"].bild;
+        // The news of the cathedral has no picture; every other window has one.
+        EXPECT_EQ(bild, !b["imgBild"].bild.empty()) << b["imgBild"].bild;
         EXPECT_EQ(knopf, "&Weiter !");
         EXPECT_TRUE(knopfGanz);
     }
