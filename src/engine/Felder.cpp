@@ -52,6 +52,15 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
         {"KS2_Am", {0, 32767}}, {"KS2_Af", {0, 32767}}, {"KS2_As", {0, 32767}},
         {"KS3_Am", {0, 32767}}, {"KS3_Af", {0, 32767}}, {"KS3_As", {0, 32767}},
         {"FlotteHS", {0, 12}}, {"FlotteKS", {0, 12}}, {"FlotteZiel", {0, 3}},
+        // The event counters never go below 0; the news code is one of the
+        // table's codes or a fleet or colony code (up to 200).
+        {"Ereignisse", {0, 32767}},
+        {"Brande", {0, 32767}},
+        {"PestRuhe", {0, 32767}},
+        {"Geldsorgen", {0, 32767}},
+        {"SchatzFolge", {0, 32765}},
+        {"BebenFolge", {0, 32765}},
+        {"Ereignis", {0, 200}},
     };
     // The turn goes round the human players 0..Anzahl-1: the player whose
     // turn it is must be one of them (the names of one set are applied in

@@ -252,3 +252,35 @@ struct Statistikwerte {
 };
 
 }  // namespace valdor
+
+namespace valdor {
+
+// The yearly random events: the damper and the riot counter of every slot,
+// the counters shared by all rulers, the code of the news in frm96 and the
+// open flags of the event windows. All start at 0 in a new game.
+struct Ereigniswerte {
+    // Raised by every event, lowered at the end of every pass; most chances
+    // shrink with it. One per slot 0..4.
+    std::array<Integer, 5> Ereignisse{};
+    // Raised by every revolution or flight after an assassination attempt,
+    // lowered by 1 per pass while the mood is above 0. One per slot 0..4.
+    std::array<Integer, 5> Brande{};
+    // Rest after a plague; damper of the two big money losses; the rotations
+    // choosing the colony of a treasure and of an earthquake.
+    Integer PestRuhe = 0, Geldsorgen = 0, SchatzFolge = 0, BebenFolge = 0;
+    // Code of the news shown in frm96 (0 = none).
+    Integer Ereignis = 0;
+    // The marriage, birthday, plague and news windows are open.
+    bool HeiratOffen = false, GeburtstagOffen = false, PestOffen = false, NachrichtOffen = false;
+
+    template <typename V>
+    void felder(V&& v) {
+        for (std::size_t k = 0; k < Ereignisse.size(); ++k) v("Ereignisse[" + std::to_string(k) + "]", Ereignisse[k]);
+        for (std::size_t k = 0; k < Brande.size(); ++k) v("Brande[" + std::to_string(k) + "]", Brande[k]);
+        v("PestRuhe", PestRuhe); v("Geldsorgen", Geldsorgen); v("SchatzFolge", SchatzFolge);
+        v("BebenFolge", BebenFolge); v("Ereignis", Ereignis); v("HeiratOffen", HeiratOffen);
+        v("GeburtstagOffen", GeburtstagOffen); v("PestOffen", PestOffen); v("NachrichtOffen", NachrichtOffen);
+    }
+};
+
+}  // namespace valdor

@@ -221,6 +221,7 @@ struct Spiel {
     // Every year of the reign, also those the 80-year history has dropped.
     Reichschronik chronik;
     Landwerte land;           // the land view and the note of the year
+    Ereigniswerte ereignisse;  // the year's random events
     Bildschirm screen;
 
     // Every record of turn and page values beside z, each with its own
@@ -242,6 +243,7 @@ struct Spiel {
         f(flotte);
         f(statistik);
         f(land);
+        f(ereignisse);
     }
 
     // Services.

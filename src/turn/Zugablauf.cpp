@@ -209,6 +209,7 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.innen = Innenwerte{};
     s.einnahmen = Einnahmewerte{};
     s.krieg = Kriegswerte{};
+    s.ereignisse = Ereigniswerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
     s.z.Jahr = 1399;
     s.g.Erleichterung = static_cast<Integer>(e.erleichterung);

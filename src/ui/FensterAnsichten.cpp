@@ -9,6 +9,7 @@
 #include "ui/frmKrieg.h"
 #include "ui/frmFlotte.h"
 #include "ui/frmLand.h"
+#include "ui/frmEreignis.h"
 #include "ui/frmRang.h"
 #include "ui/frmStatistik.h"
 #include "ui/RekordForm.h"
@@ -45,6 +46,9 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
     fabriken["frm97"] = [](const Bildschirm& b, QWidget* w) { return new frm97(b, w); };
     fabriken["frmLand"] = [](const Bildschirm& b, QWidget* w) { return new frmLand(b, w); };
     fabriken["RekordForm"] = [](const Bildschirm& b, QWidget* w) { return new RekordForm(b, w); };
+    // The windows of the year's random events.
+    for (const std::string& name : frmEreignis::Fensternamen())
+        fabriken[name] = [](const Bildschirm& b, QWidget* w) { return new frmEreignis(b, w); };
 }
 
 }  // namespace valdor
