@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/Bildschirm.h"
 #include "model/Jahreswerte.h"
 #include "model/Person.h"
+#include "model/Schnappschuss.h"
 
 namespace valdor {
 
@@ -211,6 +213,8 @@ struct Spiel {
     Innenwerte innen;      // page 5
     Einnahmewerte einnahmen;  // page 8
     Bildschirm screen;
+    // The save snapshot: taken when a save is requested, filled by loading.
+    std::shared_ptr<Schnappschuss> snap;
 
     // Every record of turn and page values beside z, each with its own
     // felder(v). A page that adds such a record lists it here too: the engine
