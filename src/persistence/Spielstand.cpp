@@ -28,7 +28,7 @@ const char* const kZeichen[] = {
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
     "Ä", "Ö", "Ü", "ä", "ö", "ü", "ß", " ", "!", "(", ")", ",", "-", "."};
-constexpr int kAnzahlZeichen = 75;
+constexpr int kAnzahlZeichen = static_cast<int>(std::size(kZeichen));
 constexpr int kFaktor[3] = {0, 7, 13};
 constexpr int kVersatz[3] = {0, 11, 29};
 
@@ -573,7 +573,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
 
     // C..I: a missing line or an unreadable value ends the reading; the
     // length test then judges the file by the last line read.
-    std::size_t laengenStart = 0, laengenEnde = 0;  // the length line's bytes
+    std::size_t laengenStart = 0, laengenText = 0;  // the length line: start, bytes of its text
     double laengenWert = 0;
     bool laengeGefunden = false;
     bool fGelesen = false, tTextGelesen = false, tZahlGelesen = false, armeeGelesen = false;
@@ -634,7 +634,6 @@ Lesung LiesSpielstand(std::string_view bytes) {
         // F: the fleet marker, or the length line of an older layout.
         const std::string f1 = Muss(r);
         const std::size_t f1Start = r.letzterStart;
-        const std::size_t f1Ende = r.pos;
         bool aeltere = true;
         if (version >= 210 && f1.size() >= 7) {
             for (int n = 2; n <= 14; ++n) {
@@ -647,7 +646,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
         }
         if (aeltere || Entschluessle(f1, Val(a5) == 2 ? 2 : 1) != "Schiffe") {
             laengenStart = f1Start;
-            laengenEnde = f1Ende;
+            laengenText = f1.size();
             laengenWert = Val(f1);
             laengeGefunden = true;
             fGelesen = false;
@@ -696,7 +695,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
         }();
         laengenWert = inHistorie && letzterHistorienwert > 2000 ? letzterHistorienwert : letzte - 2;
         laengenStart = r.letzterStart;
-        laengenEnde = r.pos;
+        laengenText = r.letzte.size();
         laengeGefunden = true;
     }
 
@@ -726,7 +725,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
         }
         pruefText = weiter();
         tTextGelesen = true;
-        std::size_t letzteStart = r.letzterStart, letzteEnde = r.pos;
+        std::size_t letzteStart = r.letzterStart;
         std::string letzte = pruefText;
         if (version >= 202) {
             const std::string t2 = weiter();
@@ -734,7 +733,6 @@ Lesung LiesSpielstand(std::string_view bytes) {
             pruefZahl = sicherVal(t2);
             tZahlGelesen = true;
             letzteStart = r.letzterStart;
-            letzteEnde = r.pos;
             letzte = t2;
         }
         bool letzteIstLaenge = sicherVal(letzte) <= 0 && letzte.size() > 5;
@@ -745,7 +743,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
                 letzteIstLaenge = true;
             } else {
                 laengenStart = r.letzterStart;
-                laengenEnde = r.pos;
+                laengenText = t3.size();
                 laengenWert = sicherVal(t3);
             }
             (void)vorherEnde;
@@ -753,15 +751,17 @@ Lesung LiesSpielstand(std::string_view bytes) {
         if (letzteIstLaenge) {
             // The last line read is the length line: it is no check value.
             laengenStart = letzteStart;
-            laengenEnde = letzteEnde;
+            laengenText = letzte.size();
             laengenWert = sicherVal(letzte);
             tTextGelesen = false;
             if (version >= 202) tZahlGelesen = false;
         }
     }
 
-    // The length line holds the file's length less the length line itself.
-    if (laengenWert != static_cast<double>(bytes.size() - (laengenEnde - laengenStart))) {
+    // The length line holds the file's length less the length line itself
+    // with its CR LF.
+    (void)laengenStart;
+    if (laengenWert != static_cast<double>(bytes.size()) - static_cast<double>(laengenText + 2)) {
         l.fehler = Ablehnung::Laenge;
         return l;
     }
