@@ -99,7 +99,10 @@ void SpielstandEinrichten(bool autosave) {
             }
             const std::string ordner = b->ctl["Dir1"].text, name = b->ctl["txtDatei"].text;
             const Ladeergebnis e = LadST(s, ordner, name, false);
-            if (e.ausgang == Ladeausgang::Beenden && s.snap) s.snap->beenden = true;
+            if (e.ausgang == Ladeausgang::Beenden) {
+                if (!s.snap) s.snap = std::make_shared<Schnappschuss>();
+                s.snap->beenden = true;
+            }
         });
         SteuerungErgaenzen("Save_End", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { SpeichernUndBeenden(s); });
     });
@@ -175,6 +178,12 @@ void NameEingeben(Spiel& s, const std::string& name) {
     Bildschirm* b = Spielstanddialog(s);
     if (!b || Lademodus(*b)) return;
     b->setText("txtDatei", name);
+}
+
+void SpielstandEingabe(Spiel& s, const std::string& name, const std::string& text) {
+    if (name == "txtDatei") NameEingeben(s, text);
+    else if (name == "File1") DateiKlick(s, text);
+    else if (name == "Dir1") OrdnerWaehlen(s, text);
 }
 
 bool SpeichereST(Spiel& s, const std::string& pfad, const std::string& name) {

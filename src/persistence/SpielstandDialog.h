@@ -33,6 +33,9 @@ void DateiKlick(Spiel& s, const std::string& datei);
 void NameEingeben(Spiel& s, const std::string& name);
 // The folder shown; the file list follows it.
 void OrdnerWaehlen(Spiel& s, const std::string& ordner);
+// An entry of the window's view: "txtDatei" (typed), "File1" (a file picked),
+// "Dir1" (a folder chosen).
+void SpielstandEingabe(Spiel& s, const std::string& name, const std::string& text);
 
 // The save button's action: name checks, the overwrite question, the save.
 // True when it ended cancelled (the dialog stays, or the save failed).

@@ -34,6 +34,8 @@ public:
 signals:
     // A button of the window was pressed.
     void klick(const QString& name);
+    // Text typed into a box, or an entry picked from a list, of the window.
+    void eingabe(const QString& name, const QString& text);
 
 protected:
     QLabel* label(const std::string& name, const QRect& r, const QString& design = {},

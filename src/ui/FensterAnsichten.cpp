@@ -5,6 +5,7 @@
 #include "ui/FensterAnsicht.h"
 #include "ui/frm95.h"
 #include "ui/frmEnde.h"
+#include "ui/frmLaden.h"
 #include "ui/frmRang.h"
 
 namespace valdor {
@@ -12,6 +13,7 @@ namespace valdor {
 void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
     fabriken["frm95"] = [](const Bildschirm& b, QWidget* w) { return new frm95(b, w); };
     fabriken["frmRang"] = [](const Bildschirm& b, QWidget* w) { return new frmRang(b, w); };
+    fabriken["frmLaden"] = [](const Bildschirm& b, QWidget* w) { return new frmLaden(b, w); };
     fabriken["frmEndeValdor"] = [](const Bildschirm& b, QWidget* w) {
         return new EndeAnsicht(b, w, QStringLiteral("ende_valdor"));
     };
