@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
 
 #include "core/Helfer.h"
@@ -27,10 +28,20 @@ const char* const kZeichen[] = {
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
-    "Ä", "Ö", "Ü", "ä", "ö", "ü", "ß", " ", "!", "(", ")", ",", "-", "."};
+    "Ä", "Ö", "Ü", "ä", "ö", "ü", "ß", " ", "!", "(", ")", ",", "-", ".",
+    // Beyond that, what a ruler's name may hold besides.
+    "_", "*", "+", "'", "&", "?", ":", ";", "/", "=", "\"", "@", "$", "[", "]", "{", "}", "<", ">", "|", "~", "^",
+    "`", "\\", "é", "è", "ê", "á", "à", "â", "ó", "ò", "ô", "ú", "ù", "û", "í", "ì", "î", "ç", "ñ", "É", "È", "Á",
+    "À", "Ó", "Ú", "Ç", "Ñ"};
 constexpr int kAnzahlZeichen = static_cast<int>(std::size(kZeichen));
-constexpr int kFaktor[3] = {0, 7, 13};
 constexpr int kVersatz[3] = {0, 11, 29};
+// A factor prime to the number of characters, different for both tables.
+int Faktor(int k) {
+    int gefunden = 0;
+    for (int a : {7, 11, 13, 17, 19, 23, 29, 31})
+        if (std::gcd(a, kAnzahlZeichen) == 1 && ++gefunden == k) return a;
+    return 1;
+}
 
 // Tokens of "1" and "0" hold a character no table gives, so no scrambled
 // value can look like them.
@@ -48,14 +59,14 @@ const std::vector<std::string>& Zeichen() {
 }
 
 // One UTF-8 character at position i (advances i); an invalid byte is one character.
-std::string NaechstesZeichen(const std::string& t, std::size_t& i) {
+std::string NaechstesZeichen(std::string_view t, std::size_t& i) {
     const unsigned char c = static_cast<unsigned char>(t[i]);
     std::size_t n = 1;
     if (c >= 0xC0 && c < 0xE0) n = 2;
     else if (c >= 0xE0 && c < 0xF0) n = 3;
     else if (c >= 0xF0) n = 4;
     if (i + n > t.size()) n = t.size() - i;
-    std::string z = t.substr(i, n);
+    std::string z(t.substr(i, n));
     i += n;
     return z;
 }
@@ -69,7 +80,7 @@ const Tabelle& TabelleFuer(int schluessel) {
         std::array<Tabelle, 3> t;
         for (int k = 1; k <= 2; ++k)
             for (int i = 0; i < kAnzahlZeichen; ++i) {
-                const int j = (kFaktor[k] * i + kVersatz[k]) % kAnzahlZeichen;
+                const int j = (Faktor(k) * i + kVersatz[k]) % kAnzahlZeichen;
                 t[static_cast<std::size_t>(k)].hin[kZeichen[i]] = kZeichen[j];
                 t[static_cast<std::size_t>(k)].zurueck[kZeichen[j]] = kZeichen[i];
             }
@@ -102,16 +113,25 @@ std::string Text(long long x) { return std::to_string(x); }
 std::string Text(Currency c) { return c.toString(); }
 std::string Text(double x) { return DoubleText(x); }
 
-// The line without blanks, as Val reads it.
-std::string OhneBlanks(std::string_view z) {
-    std::string r;
-    for (char c : z)
-        if (c != ' ' && c != '\t') r += c;
-    return r;
+// The start of a line without blanks, as Val reads it: a number is never
+// longer than this, so the rest of a long line does not matter.
+struct Kompakt {
+    std::array<char, 400> z;
+    std::size_t n = 0;
+    std::string_view text() const { return {z.data(), n}; }
+};
+Kompakt OhneBlanks(std::string_view zeile) {
+    Kompakt k;
+    for (char c : zeile) {
+        if (c == ' ' || c == '\t') continue;
+        if (k.n == k.z.size()) break;
+        k.z[k.n++] = c;
+    }
+    return k;
 }
 
 // Length of the leading number of t (sign, digits, point, digits, exponent).
-std::size_t ZahlLaenge(const std::string& t, bool& hatExponent) {
+std::size_t ZahlLaenge(std::string_view t, bool& hatExponent) {
     std::size_t i = 0;
     hatExponent = false;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
@@ -137,7 +157,8 @@ std::size_t ZahlLaenge(const std::string& t, bool& hatExponent) {
 
 // A currency value read exactly from its decimal text.
 Currency CurrencyWert(std::string_view zeile) {
-    const std::string t = OhneBlanks(zeile);
+    const Kompakt k = OhneBlanks(zeile);
+    const std::string_view t = k.text();
     bool exp = false;
     const std::size_t n = ZahlLaenge(t, exp);
     if (n == 0) return Currency(0);
@@ -310,24 +331,24 @@ struct Zeilenleser {
     std::string_view daten;
     std::size_t pos = 0;
     std::size_t letzterStart = 0;  // where the last line read starts
-    std::string letzte;            // the last line read
+    std::string_view letzte;       // the last line read
 
     // The next line without its CR LF; nullopt at the end of the file.
-    std::optional<std::string> lies() {
+    std::optional<std::string_view> lies() {
         if (pos >= daten.size()) return std::nullopt;
         letzterStart = pos;
         std::size_t nl = daten.find('\n', pos);
         std::size_t ende = nl == std::string_view::npos ? daten.size() : nl;
         pos = nl == std::string_view::npos ? daten.size() : nl + 1;
         if (ende > letzterStart && daten[ende - 1] == '\r') --ende;
-        letzte = std::string(daten.substr(letzterStart, ende - letzterStart));
+        letzte = daten.substr(letzterStart, ende - letzterStart);
         return letzte;
     }
 };
 
 struct Lesefehler {};
 
-std::string Muss(Zeilenleser& r) {
+std::string_view Muss(Zeilenleser& r) {
     auto z = r.lies();
     if (!z) throw Lesefehler{};
     return *z;
@@ -341,20 +362,22 @@ int WaehleSchluessel(Spiel& s) { return static_cast<int>(Int(s.Rnd() * 2)) + 1; 
 
 const std::vector<std::string>& SchluesselZeichen() { return Zeichen(); }
 
-std::string Verschluessle(const std::string& text, int schluessel) {
+std::string Verschluessle(const std::string& text, int schluessel, bool name) {
     const int k = schluessel == 2 ? 2 : 1;
     if (text == "1") return kToken[k][0];
     if (text == "0") return kToken[k][1];
-    for (const auto& [land, code] : kCodewoerter)
-        if (text == land) return Ersetze(code, TabelleFuer(k).hin);
+    if (!name)
+        for (const auto& [land, code] : kCodewoerter)
+            if (text == land) return Ersetze(code, TabelleFuer(k).hin);
     return Ersetze(text, TabelleFuer(k).hin);
 }
 
-std::string Entschluessle(const std::string& zeile, int schluessel) {
+std::string Entschluessle(const std::string& zeile, int schluessel, bool name) {
     const int k = schluessel == 2 ? 2 : 1;
     if (zeile == kToken[k][0]) return "1";
     if (zeile == kToken[k][1]) return "0";
     std::string t = Ersetze(zeile, TabelleFuer(k).zurueck);
+    if (name) return t;
     for (const auto& [land, code] : kCodewoerter)
         if (t == code) return land;
     if (t == "True" || t == "Wahr") return "1";
@@ -375,7 +398,8 @@ std::string ZahlZeile(Currency c) {
 }
 
 double Val(std::string_view zeile) {
-    const std::string t = OhneBlanks(zeile);
+    const Kompakt kompakt = OhneBlanks(zeile);
+    const std::string_view t = kompakt.text();
     bool exp = false;
     const std::size_t n = ZahlLaenge(t, exp);
     if (n == 0) return 0;
@@ -388,7 +412,7 @@ double Val(std::string_view zeile) {
         bool gross = false;
         for (const char* c = anfang; c < t.data() + n && *c != 'e' && *c != 'E'; ++c)
             if (*c >= '1' && *c <= '9') gross = true;
-        if (gross && t.find("e-") == std::string::npos && t.find("E-") == std::string::npos)
+        if (gross && t.find("e-") == std::string_view::npos && t.find("E-") == std::string_view::npos)
             throw OverflowError("Val");
         return 0;
     }
@@ -439,8 +463,11 @@ Schnappschuss SchnappschussAus(const Spiel& s) {
         p.KM = CLngClamp(p.KM);
         p.MP = CLngClamp(p.MP);
         p.ST = CLngClamp(p.ST);
-        // The file keeps the population in 16 bits.
+        // The file keeps the population in 16 bits, and of a name only the
+        // characters it can write.
         p.Vol = CIntClamp(p.Vol);
+        p.Nam = Entschluessle(Verschluessle(p.Nam, 1, true), 1, true);
+        p.Lan = Entschluessle(Verschluessle(p.Lan, 1), 1);
         snap.sp[static_cast<std::size_t>(k)] = p;
         snap.Kopf[static_cast<std::size_t>(k)] = p.KopfBild;
     }
@@ -475,7 +502,8 @@ std::string SpielstandText(const Schnappschuss& snap, const Historie& h, int sch
     // B player blocks.
     for (int p = 0; p < 4; ++p) {
         const Person& sp = snap.sp[static_cast<std::size_t>(p)];
-        for (const std::string& w : Blockwerte(sp)) geheim(w);
+        const std::vector<std::string> werte = Blockwerte(sp);
+        for (std::size_t n = 0; n < werte.size(); ++n) zeile(Verschluessle(werte[n], k, n == 1));
         zeile(ZahlZeile(SpielerPruefzahl(sp, p)));
     }
     // C version, D difficulty.
@@ -563,7 +591,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
         a4 = Muss(r);
         a5 = Muss(r);
         for (auto& b : block) {
-            for (int n = 0; n < 39; ++n) b.push_back(Muss(r));
+            for (int n = 0; n < 39; ++n) b.emplace_back(Muss(r));
             blockPruef[static_cast<std::size_t>(&b - block.data())] = Muss(r);
         }
     } catch (const Lesefehler&) {
@@ -600,7 +628,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
                 const auto P = static_cast<std::size_t>(p);
                 const long long v = Versatz(y);
                 auto ganz = [&](auto& ziel, bool lang) {
-                    const std::string z = Muss(r);
+                    const std::string_view z = Muss(r);
                     letzterHistorienwert = Val(z);
                     const double w = letzterHistorienwert - static_cast<double>(v);
                     using T = std::remove_reference_t<decltype(ziel)>;
@@ -609,19 +637,19 @@ Lesung LiesSpielstand(std::string_view bytes) {
                 ganz(l.h.H_Bod[Y][P], true);
                 ganz(l.h.H_Geb[Y][P], false);
                 {
-                    const std::string z = Muss(r);
+                    const std::string_view z = Muss(r);
                     letzterHistorienwert = Val(z);
                     l.h.H_Gel[Y][P] = CurrencyWert(z) - Currency(v);
                 }
                 ganz(l.h.H_AL[Y][P], false);
                 ganz(l.h.H_AWert[Y][P], true);
                 {
-                    const std::string z = Muss(r);
+                    const std::string_view z = Muss(r);
                     letzterHistorienwert = Val(z);
                     l.h.H_Aus[Y][P] = letzterHistorienwert * DoubleMaske(y);
                 }
                 {
-                    const std::string z = Muss(r);
+                    const std::string_view z = Muss(r);
                     letzterHistorienwert = Val(z);
                     l.h.H_Ein[Y][P] = letzterHistorienwert * DoubleMaske(y);
                 }
@@ -632,12 +660,12 @@ Lesung LiesSpielstand(std::string_view bytes) {
         inHistorie = false;
 
         // F: the fleet marker, or the length line of an older layout.
-        const std::string f1 = Muss(r);
+        const std::string f1(Muss(r));
         const std::size_t f1Start = r.letzterStart;
         bool aeltere = true;
         if (version >= 210 && f1.size() >= 7) {
             for (int n = 2; n <= 14; ++n) {
-                const std::string z = Muss(r);
+                const std::string_view z = Muss(r);
                 if (n == 8) snap.Profi = IntWert(z);
                 if (n == 14) diffPruef = IntWert(z);
             }
@@ -655,7 +683,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
             const int k = Val(a5) == 2 ? 2 : 1;
             for (auto& p : flotte)
                 FlotteFelder(p, [&](auto& ziel) {
-                    const std::string z = Entschluessle(Muss(r), k);
+                    const std::string z = Entschluessle(std::string(Muss(r)), k);
                     using T = std::remove_reference_t<decltype(ziel)>;
                     if constexpr (std::is_same_v<T, Currency>) ziel = CurrencyWert(z);
                     else if constexpr (std::is_same_v<T, Long>) ziel = LongWert(z);
@@ -671,7 +699,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
             }
             armeeGelesen = true;
             // I flags.
-            auto eins = [](const std::string& z) { return OhneBlanks(z) == "1"; };
+            auto eins = [](std::string_view z) { return OhneBlanks(z).text() == "1"; };
             snap.HilfeAn = eins(Muss(r));
             snap.Endlos = eins(Muss(r));
             snap.OeAktiv = eins(Muss(r));
@@ -703,7 +731,7 @@ Lesung LiesSpielstand(std::string_view bytes) {
         // After section I nothing is an error: a missing line reads empty.
         auto weiter = [&r]() -> std::string {
             auto z = r.lies();
-            return z ? *z : std::string();
+            return z ? std::string(*z) : std::string();
         };
         auto sicherVal = [](const std::string& z) {
             try {
@@ -779,7 +807,8 @@ Lesung LiesSpielstand(std::string_view bytes) {
         snap.Jahr = IntWert(Entschluessle(a3, k));
         for (int p = 0; p < 4; ++p) {
             std::vector<std::string> z;
-            for (const std::string& zeile : block[static_cast<std::size_t>(p)]) z.push_back(Entschluessle(zeile, k));
+            for (const std::string& zeile : block[static_cast<std::size_t>(p)])
+                z.push_back(Entschluessle(zeile, k, z.size() == 1));
             Person& sp = snap.sp[static_cast<std::size_t>(p)];
             BlockLesen(z, sp);
             const Person& kopie = flotte[static_cast<std::size_t>(p)];

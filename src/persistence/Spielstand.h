@@ -32,11 +32,12 @@ constexpr int SPIELSTAND_ZEILEN = 5 + 4 * 40 + 1 + 1 + 3240 + 14 + 4 * 28 + 8 + 
 // The selector of a save: 1 or 2, drawn from the game's random source.
 int WaehleSchluessel(Spiel& s);
 // One value's text as a scrambled line (selector 1 or 2). Characters the
-// tables do not hold are left out.
-std::string Verschluessle(const std::string& text, int schluessel);
+// tables do not hold are left out. A ruler's name (name) is never taken for a
+// land or a flag, so every name comes back as it was written.
+std::string Verschluessle(const std::string& text, int schluessel, bool name = false);
 // A scrambled line back to the value's text; "True"/"Wahr" give "1",
-// "False"/"Falsch" give "0".
-std::string Entschluessle(const std::string& zeile, int schluessel);
+// "False"/"Falsch" give "0" (not for a name).
+std::string Entschluessle(const std::string& zeile, int schluessel, bool name = false);
 // Every character the tables hold, as UTF-8 characters (for tests).
 const std::vector<std::string>& SchluesselZeichen();
 

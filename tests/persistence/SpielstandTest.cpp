@@ -193,6 +193,27 @@ TEST_F(Spielstand, OnePlayerGameKeepsAllFourSlots) {
     EXPECT_EQ(l.snap.sp[1].Lan, "Österreich");
 }
 
+// Names that look like a flag, a token or a land, and the signs a name may hold.
+TEST_F(Spielstand, EveryNameComesBackAsWritten) {
+    starte(4);
+    for (const char* name : {"True", "Falsch", "1", "0", "Bayern", "Kurt_*é!", "Ölaf (der 2.)"}) {
+        SCOPED_TRACE(name);
+        s.rec(1).Nam = name;
+        const Schnappschuss snap = SchnappschussAus(s);
+        EXPECT_EQ(snap.sp[1].Nam, name);
+        for (int k : {1, 2}) {
+            const Lesung l = LiesSpielstand(SpielstandText(snap, s.h, k));
+            ASSERT_EQ(l.fehler, Ablehnung::Keine);
+            EXPECT_EQ(l.snap.sp[1].Nam, name);
+        }
+    }
+    // A character no table holds is left out, and the checks still agree.
+    s.rec(1).Nam = "Ann\u00f8";
+    const Lesung l = LiesSpielstand(SpielstandText(SchnappschussAus(s), s.h, 1));
+    ASSERT_EQ(l.fehler, Ablehnung::Keine);
+    EXPECT_EQ(l.snap.sp[1].Nam, "Ann");
+}
+
 TEST_F(Spielstand, LoadMessageAsBuilt) {
     starte(4);
     s.g.CheatsAn = true;
