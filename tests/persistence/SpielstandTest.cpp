@@ -121,7 +121,7 @@ TEST(Schluessel, BothTablesAreOneToOneOverEveryCharacter) {
         EXPECT_NE(Verschluessle(alle, k), alle);
         for (const char* t : {"1", "0", "Bayern", "Franken", "Preußen", "Hessen", "Nassau", "Mähren", "Kärnten",
                               "Schiffe", "Österreich", "-12.5", "1e+20"})
-            EXPECT_EQ(Entschluessle(Verschluessle(t, k), k), std::string(t) == "1e+20" ? "1e20" : t) << t;
+            EXPECT_EQ(Entschluessle(Verschluessle(t, k), k), t) << t;
         EXPECT_EQ(Entschluessle(Verschluessle("True", k), k), "1");
         EXPECT_EQ(Entschluessle(Verschluessle("False", k), k), "0");
     }
