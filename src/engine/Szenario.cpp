@@ -18,6 +18,8 @@
 #include "engine/Motordialog.h"
 #include "model/Spiel.h"
 #include "records/Rekorde.h"
+#include "persistence/SpielstandDatei.h"
+#include "persistence/SpielstandDialog.h"
 #include "turn/Anfang.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
@@ -73,11 +75,13 @@ QJsonArray liste(const QJsonObject& o, const char* key, const std::string& wo) {
 void schrittPruefen(const QJsonValue& v) {
     if (!v.isObject()) throw SzenarioFehler("a step must be an object, got " + JsonTyp(v));
     const QJsonObject st = v.toObject();
-    nurBekannte(st, {"click", "hover", "enter", "set", "dump", "until"}, " in the step");
+    nurBekannte(st, {"click", "hover", "enter", "set", "dump", "until", "save"}, " in the step");
     int aktionen = 0;
-    for (const char* k : {"click", "hover", "set", "dump", "until"}) aktionen += st.contains(k) ? 1 : 0;
+    for (const char* k : {"click", "hover", "set", "dump", "until", "save"}) aktionen += st.contains(k) ? 1 : 0;
     if (aktionen != 1)
-        throw SzenarioFehler("a step needs exactly one of \"click\", \"hover\", \"set\", \"dump\"");
+        throw SzenarioFehler("a step needs exactly one of \"click\", \"hover\", \"set\", \"dump\", \"save\"");
+    if (st.contains("save") && !st.value("save").isString())
+        throw SzenarioFehler("\"save\" must be a savegame name, got " + JsonTyp(st.value("save")));
     if (st.contains("until")) throw SzenarioFehler("\"until\" is not available yet (it comes with the bots)");
     if (st.contains("click") && !st.value("click").isString())
         throw SzenarioFehler("\"click\" must name a control, got " + JsonTyp(st.value("click")));
@@ -100,6 +104,7 @@ void schrittPruefen(const QJsonValue& v) {
 class Lauf {
 public:
     explicit Lauf(QJsonObject sz) : sz_(std::move(sz)) {}
+    ~Lauf() { SpielstandProtokoll(nullptr); }
 
     QJsonObject ausfuehren();
     int schritt() const { return p_.schritt; }
@@ -109,6 +114,8 @@ private:
     void pruefen();
     void dienste();
     void neuesSpiel();
+    void laden();
+    void speichern(const std::string& name);
     void setze(const QJsonObject& werte, bool imSchritt);
     void schritt(const QJsonObject& st);
     void klick(const std::string& name, const QJsonObject& st);
@@ -132,10 +139,15 @@ private:
 };
 
 void Lauf::pruefen() {
-    nurBekannte(sz_, {"new_game", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws"}, "");
-    if (!sz_.value("new_game").isObject())
+    nurBekannte(sz_, {"new_game", "load", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws"}, "");
+    if (sz_.contains("load")) {
+        if (sz_.contains("new_game")) throw SzenarioFehler("give either \"new_game\" or \"load\", not both");
+        if (!sz_.value("load").isString() || sz_.value("load").toString().isEmpty())
+            throw SzenarioFehler("\"load\" must name a savegame, got " + JsonTyp(sz_.value("load")));
+    } else if (!sz_.value("new_game").isObject()) {
         throw SzenarioFehler(sz_.contains("new_game") ? "\"new_game\" must be an object"
                                                       : "missing \"new_game\"");
+    }
     if (sz_.contains("set") && !sz_.value("set").isObject()) throw SzenarioFehler("\"set\" must be an object");
     const QJsonArray schritte = liste(sz_, "steps", "");
     for (qsizetype k = 0; k < schritte.size(); ++k) {
@@ -197,6 +209,48 @@ void Lauf::dienste() {
     s_.cfg = &cfg_;
     for (int liste = 0; liste < REKORD_LISTEN; ++liste) rekorde_.dateien[liste] = ListeSchreiben(StandardListe());
     s_.rekorde = &rekorde_;
+
+    // Savegames: the dialog's buttons and the save after the snapshot; no
+    // autosave. The main log's lines go into the run's log.
+    SpielstandEinrichten(false);
+    SpielstandProtokoll([this](const std::string& zeile) { p_.schreibe({{"main_log", QString::fromStdString(zeile)}}); });
+}
+
+// A savegame in the user folder's savegames/ by name (".v2s" may be left
+// out), or a path to a .v2s file; loaded as the start with a file loads it.
+void Lauf::laden() {
+    const QString name = sz_.value("load").toString();
+    QString pfad = name;
+    if (!name.contains(QLatin1Char('/'))) {
+        pfad = SpielstandOrdner() + QLatin1Char('/') + name;
+        if (!name.endsWith(QStringLiteral(".v2s"))) pfad += QStringLiteral(".v2s");
+    }
+    const Ladeergebnis e = SpielstandLaden(s_, s(pfad), true);
+    if (e.ausgang != Ladeausgang::Geladen) {
+        std::string text = e.text;
+        for (std::size_t pos; (pos = text.find("\r\n")) != std::string::npos;) text.replace(pos, 2, " / ");
+        throw SzenarioFehler("the savegame \"" + s(name) + "\" was refused: \"" + e.titel + "\": " + text);
+    }
+    setze(sz_.value("set").toObject(), false);
+    HauptschirmOeffnen(s_);
+    timerAblaufen();
+}
+
+// Pressing the save button (which closes the turn; the dialog opens at the
+// next round's start), typing the name and pressing the dialog's save button.
+// A dialog still open from a refused name takes the new name directly.
+void Lauf::speichern(const std::string& name) {
+    if (!Spielstanddialog(s_)) {
+        const Steuerung::Ergebnis e = Hauptsteuerung().pruefe(s_, "cmdSpeichern8");
+        if (e != Steuerung::Ergebnis::Ok)
+            throw SzenarioFehler("cannot save: \"cmdSpeichern8\": " + Steuerung::text(e));
+        Hauptsteuerung().klick(s_, "cmdSpeichern8");
+        timerAblaufen();
+        if (!Spielstanddialog(s_)) return;  // the game ended with this turn
+    }
+    NameEingeben(s_, name);
+    Hauptsteuerung().klick(s_, "Command2");
+    timerAblaufen();
 }
 
 // The setup screen filled as a player fills it, top to bottom: the player
@@ -366,6 +420,8 @@ void Lauf::schritt(const QJsonObject& st) {
         schwebe(s(st.value("hover").toString()));
     } else if (st.contains("set")) {
         setze(st.value("set").toObject(), true);
+    } else if (st.contains("save")) {
+        speichern(s(st.value("save").toString()));
     } else if (st.contains("dump")) {
         p_.schreibe({{"dump", st.value("dump")}, {"state", zustand()}});
     }
@@ -409,7 +465,8 @@ QJsonObject Lauf::zustand() {
 QJsonObject Lauf::ausfuehren() {
     pruefen();
     dienste();
-    neuesSpiel();
+    if (sz_.contains("load")) laden();
+    else neuesSpiel();
     const QJsonArray schritte = sz_.value("steps").toArray();
     qsizetype uebersprungen = -1;
     for (qsizetype k = 0; k < schritte.size(); ++k) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "model/Kriegswerte.h"
 #include "model/Landwerte.h"
 #include "model/Person.h"
+#include "model/Schnappschuss.h"
 
 namespace valdor {
 
@@ -223,6 +225,8 @@ struct Spiel {
     Landwerte land;           // the land view and the note of the year
     Ereigniswerte ereignisse;  // the year's random events
     Bildschirm screen;
+    // The save snapshot: taken when a save is requested, filled by loading.
+    std::shared_ptr<Schnappschuss> snap;
 
     // Every record of turn and page values beside z, each with its own
     // felder(v). A page that adds such a record lists it here too: the engine

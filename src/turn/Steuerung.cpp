@@ -57,8 +57,10 @@ std::string Steuerung::text(Ergebnis e) {
     return "";
 }
 
-const Steuerung& Hauptsteuerung() {
-    static const Steuerung st = [] {
+namespace {
+
+Steuerung& Register() {
+    static Steuerung st = [] {
         Steuerung t;
         t.registriere("cmdWeiter", "frmValdor", Steuerung::JEDE_SEITE, [](Spiel& s) { Weiter(s); });
         t.registriere("cmdSpeichern8", "frmValdor", 8, [](Spiel& s) { SpeichernKlick(s); });
@@ -78,6 +80,15 @@ const Steuerung& Hauptsteuerung() {
         return t;
     }();
     return st;
+}
+
+}  // namespace
+
+const Steuerung& Hauptsteuerung() { return Register(); }
+
+void SteuerungErgaenzen(const std::string& name, const std::string& fenster, int seite,
+                        std::function<void(Spiel&)> aktion) {
+    Register().registriere(name, fenster, seite, std::move(aktion));
 }
 
 }  // namespace valdor

@@ -43,5 +43,9 @@ private:
 
 // All controls of the main screen and its pages.
 const Steuerung& Hauptsteuerung();
+// Controls of windows whose rules sit above the turn layer (the savegame
+// dialog); registered once at start-up.
+void SteuerungErgaenzen(const std::string& name, const std::string& fenster, int seite,
+                        std::function<void(Spiel&)> aktion);
 
 }  // namespace valdor

@@ -320,6 +320,7 @@ void NaechsterSpieler(Spiel& s) {
             z.j = I16(z.j + 1);
             z.RundenZaehler = I16(z.RundenZaehler + 1);
             HistorischeNotiz(s);
+            if (SpielstandHaken().rundenbeginn) SpielstandHaken().rundenbeginn(s);
         }
         if (z.i < 4 && s.rec(z.i).end_Sp) z.i = I16(z.i + 1);
     }

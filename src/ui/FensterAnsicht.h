@@ -36,6 +36,8 @@ signals:
     void klick(const QString& name);
     // The mouse moves over a control of the window (its MouseMove).
     void schwebt(const QString& name);
+    // Text typed into a box, or an entry picked from a list, of the window.
+    void eingabe(const QString& name, const QString& text);
 
 protected:
     QLabel* label(const std::string& name, const QRect& r, const QString& design = {},

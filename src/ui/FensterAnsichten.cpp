@@ -10,6 +10,7 @@
 #include "ui/frmFlotte.h"
 #include "ui/frmLand.h"
 #include "ui/frmEreignis.h"
+#include "ui/frmLaden.h"
 #include "ui/frmRang.h"
 #include "ui/frmStatistik.h"
 #include "ui/RekordForm.h"
@@ -21,6 +22,7 @@ void FensterAnsichtenEintragen(std::map<std::string, FensterFabrik>& fabriken) {
     fabriken["frmFlotte"] = [](const Bildschirm& b, QWidget* w) { return new frmFlotte(b, w); };
     fabriken["frmRang"] = [](const Bildschirm& b, QWidget* w) { return new frmRang(b, w); };
     fabriken["frmKrieg"] = [](const Bildschirm& b, QWidget* w) { return new frmKrieg(b, w); };
+    fabriken["frmLaden"] = [](const Bildschirm& b, QWidget* w) { return new frmLaden(b, w); };
     fabriken["frmEndeValdor"] = [](const Bildschirm& b, QWidget* w) {
         return new EndeAnsicht(b, w, QStringLiteral("ende_valdor"));
     };

@@ -27,6 +27,7 @@
 #include "ui/frmStatistik.h"
 #include "turn/Zugablauf.h"
 #include "ui/BildFeld.h"
+#include "persistence/SpielstandDialog.h"
 #include "ui/FensterAnsicht.h"
 #include "ui/Fensterlage.h"
 #include "ui/Dialogfenster.h"
@@ -287,6 +288,15 @@ void frmValdor::klick(const std::string& name) {
     regelnAusfuehren([this, &name] { Hauptsteuerung().klick(s_, name); });
     aktualisieren();
     spielendePruefen();
+    // "Speichern und Beenden" saved the game: the program closes without asking.
+    if (s_.snap && s_.snap->beenden && !beendet_) {
+        beendet_ = true;
+        for (auto& [n, q] : timer_) q->stop();
+        hide();
+        positionSpeichern();
+        if (beimBeenden) beimBeenden();
+        close();
+    }
 }
 
 void frmValdor::schwebe(const std::string& name) {
@@ -431,6 +441,11 @@ void frmValdor::fensterAbgleichen() {
         connect(ansicht_, &FensterAnsicht::klick, this, [this](const QString& name) { klick(name.toStdString()); });
         connect(ansicht_, &FensterAnsicht::schwebt, this,
                 [this](const QString& name) { schwebe(name.toStdString()); });
+        connect(ansicht_, &FensterAnsicht::eingabe, this, [this](const QString& name, const QString& text) {
+            if (beschaeftigt_) return;
+            regelnAusfuehren([&] { SpielstandEingabe(s_, name.toStdString(), text.toStdString()); });
+            aktualisieren();
+        });
         ansicht_->aktualisieren(*oben);
         ansicht_->adjustSize();
         UeberBesitzerZentrieren(*ansicht_);

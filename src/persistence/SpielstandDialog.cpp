@@ -1,0 +1,366 @@
+#include "persistence/SpielstandDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <mutex>
+
+#include "core/Helfer.h"
+#include "model/Spiel.h"
+#include "persistence/Optionen.h"
+#include "persistence/Pfade.h"
+#include "persistence/Protokoll.h"
+#include "persistence/SpielstandDatei.h"
+#include "turn/Nahtstellen.h"
+#include "turn/Steuerung.h"
+#include "turn/Zugablauf.h"
+
+namespace valdor {
+
+namespace {
+
+const char* const kFenster = "frmLaden";
+const char* const kMuster = "*.v2s";
+
+std::function<void(const std::string&)>& Protokoll() {
+    static std::function<void(const std::string&)> p = [](const std::string& z) {
+        (void)MainLog(QString::fromStdString(z));
+    };
+    return p;
+}
+
+void Log(const std::string& z) {
+    if (Protokoll()) Protokoll()(z);
+}
+
+QString Q(const std::string& t) { return QString::fromStdString(t); }
+std::string S(const QString& t) { return t.toStdString(); }
+
+std::size_t Zeichenzahl(const std::string& t) {
+    return static_cast<std::size_t>(QString::fromStdString(t).toUcs4().size());
+}
+
+bool Lademodus(const Bildschirm& b) { return !b.ctl.count("Save_End") || !b.ctl.at("Save_End").sichtbar; }
+
+std::string Einstellung(Spiel& s, const opt::Option& o) { return s.cfg ? s.cfg->ReadSetting(o.key, o.def) : ""; }
+
+void Schreibe(Spiel& s, const opt::Option& o, const std::string& wert) {
+    if (s.cfg) s.cfg->WriteSetting(o.key, wert);
+}
+
+// The file list of the folder shown: File1(0), File1(1), … in name order.
+void ListeFuellen(Bildschirm& b, const std::string& ordner) {
+    for (auto it = b.ctl.begin(); it != b.ctl.end();)
+        it = it->first.rfind("File1(", 0) == 0 ? b.ctl.erase(it) : std::next(it);
+    b.setText("Dir1", ordner);
+    const QStringList dateien = Spielstaende(Q(ordner));
+    for (int k = 0; k < dateien.size(); ++k) b.setText("File1(" + std::to_string(k) + ")", S(dateien[k]));
+}
+
+Bildschirm Grundfenster() {
+    Bildschirm f;
+    f.fenster = kFenster;
+    f.knoepfe = {"Command1"};
+    f.setText("Command1", "&Abbruch");
+    f.setText("Save_End", "&Speichern und Beenden");
+    f.setText("Label1(0)", "Dateiname :");
+    f.setText("Label1(1)", "Gespeicherte Spielstände:");
+    f.setText("lblE", ".v2s");
+    f["txtDatei"].tooltip = "Name des Spielstandes";
+    return f;
+}
+
+// The folder a dialog shows first: a stored one if it still exists.
+std::string Startordner(Spiel& s, bool laden) {
+    std::string o = Einstellung(s, opt::LastSavePath);
+    if (o.empty() && laden) o = Einstellung(s, opt::LastLoadPath);
+    if (o.empty() || !QFileInfo(Q(o)).isDir()) return S(SpielstandOrdner());
+    return o;
+}
+
+std::string Pfad(const std::string& ordner, const std::string& datei) {
+    if (!ordner.empty() && (ordner.back() == '/' || ordner.back() == '\\')) return ordner + datei;
+    return ordner + "/" + datei;
+}
+
+}  // namespace
+
+void SpielstandProtokoll(std::function<void(const std::string&)> zeile) { Protokoll() = std::move(zeile); }
+
+void SpielstandEinrichten(bool autosave) {
+    static std::once_flag knoepfe;
+    std::call_once(knoepfe, [] {
+        SteuerungErgaenzen("Command1", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { SpielstanddialogSchliessen(s); });
+        SteuerungErgaenzen("Command2", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) {
+            Bildschirm* b = Spielstanddialog(s);
+            if (!b) return;
+            if (!Lademodus(*b)) {
+                SpeichernPruefen(s);
+                return;
+            }
+            const std::string ordner = b->ctl["Dir1"].text, name = b->ctl["txtDatei"].text;
+            const Ladeergebnis e = LadST(s, ordner, name, false);
+            if (e.ausgang == Ladeausgang::Beenden) {
+                if (!s.snap) s.snap = std::make_shared<Schnappschuss>();
+                s.snap->beenden = true;
+            }
+        });
+        SteuerungErgaenzen("Save_End", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { SpeichernUndBeenden(s); });
+    });
+    SpielstandHaken().speicherdialog = [](Spiel& s) {
+        s.snap = std::make_shared<Schnappschuss>(SchnappschussAus(s));
+        SpeicherdialogOeffnen(s);
+    };
+    if (autosave)
+        SpielstandHaken().rundenbeginn = [](Spiel& s) { AutosaveSchreiben(s); };
+    else
+        SpielstandHaken().rundenbeginn = nullptr;
+}
+
+Bildschirm* Spielstanddialog(Spiel& s) {
+    for (auto it = s.fenster.rbegin(); it != s.fenster.rend(); ++it)
+        if (it->fenster == kFenster) return &*it;
+    return nullptr;
+}
+
+void SpielstanddialogSchliessen(Spiel& s) {
+    if (Spielstanddialog(s)) s.FensterSchliessen(kFenster);
+}
+
+void SpeicherdialogOeffnen(Spiel& s) {
+    Bildschirm f = Grundfenster();
+    f.setText("Caption", "Spielstand zum Speichern auswählen");
+    f.setText("lblU", " Spielstand speichern ");
+    f.setText("Command2", "&Speichern");
+    f.setText("txtDatei", "");
+    f.zeige("lblE", true);
+    f.zeige("Save_End", true);
+    ListeFuellen(f, Startordner(s, false));
+    s.FensterOeffnen(std::move(f));
+}
+
+void LadedialogOeffnen(Spiel& s) {
+    Bildschirm f = Grundfenster();
+    f.setText("Caption", "Spielstand zum Laden auswählen");
+    f.setText("lblU", " Spielstand laden ");
+    f.setText("Command2", "&Laden");
+    f["Command2"].aktiv = false;
+    f.setText("txtDatei", kMuster);
+    f.zeige("lblE", false);
+    f.zeige("Save_End", false);
+    ListeFuellen(f, Startordner(s, true));
+    s.FensterOeffnen(std::move(f));
+}
+
+void OrdnerWaehlen(Spiel& s, const std::string& ordner) {
+    Bildschirm* b = Spielstanddialog(s);
+    if (!b) return;
+    ListeFuellen(*b, ordner);
+    if (Lademodus(*b)) {
+        b->setText("txtDatei", kMuster);
+        (*b)["Command2"].aktiv = false;
+    }
+}
+
+void DateiKlick(Spiel& s, const std::string& datei) {
+    Bildschirm* b = Spielstanddialog(s);
+    if (!b) return;
+    if (Lademodus(*b)) {
+        b->setText("txtDatei", datei);
+        (*b)["Command2"].aktiv = true;
+    } else {
+        // The name less its last four characters (".v2s").
+        const QString q = Q(datei);
+        b->setText("txtDatei", S(q.left(std::max<qsizetype>(0, q.size() - 4))));
+    }
+}
+
+void NameEingeben(Spiel& s, const std::string& name) {
+    Bildschirm* b = Spielstanddialog(s);
+    if (!b || Lademodus(*b)) return;
+    b->setText("txtDatei", name);
+}
+
+void SpielstandEingabe(Spiel& s, const std::string& name, const std::string& text) {
+    if (name == "txtDatei") NameEingeben(s, text);
+    else if (name == "File1") DateiKlick(s, text);
+    else if (name == "Dir1") OrdnerWaehlen(s, text);
+}
+
+bool SpeichereST(Spiel& s, const std::string& pfad, const std::string& name) {
+    if (!s.snap) s.snap = std::make_shared<Schnappschuss>(SchnappschussAus(s));
+    const int schluessel = WaehleSchluessel(s);
+    bool ok = false;
+    try {
+        ok = SpielstandSchreiben(Q(pfad), SpielstandText(*s.snap, s.h, schluessel));
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        s.Box("Fehler beim Speichern!", "Achtung!");
+        Log("- save error -");
+        SpielstanddialogSchliessen(s);
+        return false;
+    }
+    s.Box("Spielstand '" + name + "' gesichert!", "Glückwunsch!");
+    Log("- save ok -");
+    SpielstanddialogSchliessen(s);
+    return true;
+}
+
+bool SpeichernPruefen(Spiel& s) {
+    Bildschirm* b = Spielstanddialog(s);
+    if (!b) return true;
+    try {
+        const std::string ordner = b->ctl["Dir1"].text;
+        const std::string name = b->ctl["txtDatei"].text;
+        if (name.empty()) {
+            s.Box("Sie müssen schon einen Namen eingeben!", "INFO");
+            return true;
+        }
+        if (Zeichenzahl(name) == 1) {
+            s.Box("Sie müssen schon einen richtigen Namen eingeben!", "INFO");
+            return true;
+        }
+        // A name is a file name in the folder shown, never a path.
+        if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+            name.find('\0') != std::string::npos || name == "." || name == "..")
+            throw std::runtime_error("Dateiname");
+        const std::string pfad = Pfad(ordner, name + ".v2s");
+        if (QFileInfo::exists(Q(pfad)) &&
+            s.Box("Wollen Sie den Spielstand '" + name + "' überschreiben?", "Achtung!", true) != MB_JA)
+            return true;
+        if (!SpeichereST(s, pfad, name)) return true;
+        Schreibe(s, opt::LastSavePath, ordner);
+        return false;
+    } catch (const std::exception&) {
+        s.Box("Fehler beim Speichern!", "Achtung!");
+        Log("- save error2 -");
+        SpielstanddialogSchliessen(s);
+        return true;
+    }
+}
+
+void SpeichernUndBeenden(Spiel& s) {
+    if (SpeichernPruefen(s)) return;
+    if (s.snap) s.snap->beenden = true;
+}
+
+void UebernimmST(Spiel& s, const Lesung& l, const std::string& ordner, const std::string& name) {
+    const Schnappschuss& snap = l.snap;
+    Einrichtung e;
+    e.anzahl = snap.Anzahl;
+    for (int k = 0; k < 4; ++k) {
+        const auto n = static_cast<std::size_t>(k);
+        e.namen[n] = snap.sp[n].Nam;
+        e.laender[n] = snap.sp[n].Lan;
+        e.mann[n] = snap.sp[n].Mann;
+        e.wappen[n] = snap.sp[n].Wappen;
+        e.kopf[n] = snap.sp[n].KopfBild;
+    }
+    e.erleichterung = snap.Erleichterung;
+    e.profi = snap.Profi;
+    e.endlos = snap.Endlos;
+    e.gegnerAktiv = snap.OeAktiv;
+    e.hilfe = snap.HilfeAn;
+    NeuesSpiel(s, e);
+
+    s.snap = std::make_shared<Schnappschuss>(snap);
+    s.g.Geladen = true;
+    s.z.Jahr = snap.Jahr;
+    s.z.j = static_cast<Integer>(snap.Jahr - 1399);
+    s.g.OeAktiv = snap.OeAktiv;
+    s.g.CheatsAn = snap.CheatsAn;
+    for (int y = 0; y <= 80; ++y) {
+        const auto Y = static_cast<std::size_t>(y);
+        s.h.H_Vol[Y] = l.h.H_Vol[Y]; s.h.H_Bod[Y] = l.h.H_Bod[Y]; s.h.H_Geb[Y] = l.h.H_Geb[Y];
+        s.h.H_Gel[Y] = l.h.H_Gel[Y]; s.h.H_Mil[Y] = l.h.H_Mil[Y]; s.h.H_AL[Y] = l.h.H_AL[Y];
+        s.h.H_AWert[Y] = l.h.H_AWert[Y]; s.h.H_Pkt[Y] = l.h.H_Pkt[Y]; s.h.H_Aus[Y] = l.h.H_Aus[Y];
+        s.h.H_Ein[Y] = l.h.H_Ein[Y];
+    }
+    for (int k = 0; k < 4; ++k) {
+        Person& p = s.rec(k);
+        const Person& q = snap.sp[static_cast<std::size_t>(k)];
+        if (l.flotteGelesen) {
+            p.HS_Hafen = q.HS_Hafen; p.HS_Bau = q.HS_Bau; p.KS_Hafen = q.KS_Hafen; p.KS_Bau = q.KS_Bau;
+            p.HS1_Am = q.HS1_Am; p.KS1_Am = q.KS1_Am; p.HS1_Af = q.HS1_Af; p.KS1_Af = q.KS1_Af;
+            p.HS1_As = q.HS1_As; p.KS1_As = q.KS1_As; p.HS2_Am = q.HS2_Am; p.KS2_Am = q.KS2_Am;
+            p.HS2_Af = q.HS2_Af; p.KS2_Af = q.KS2_Af; p.HS2_As = q.HS2_As; p.KS2_As = q.KS2_As;
+            p.HS3_Am = q.HS3_Am; p.KS3_Am = q.KS3_Am; p.HS3_Af = q.HS3_Af; p.KS3_Af = q.KS3_Af;
+            p.HS3_As = q.HS3_As; p.KS3_As = q.KS3_As; p.Kol_Am = q.Kol_Am; p.Kol_Af = q.Kol_Af;
+            p.Kol_As = q.Kol_As; p.Inv_Am = q.Inv_Am; p.Inv_Af = q.Inv_Af; p.Inv_As = q.Inv_As;
+        }
+        if (snap.armeeGelesen) {
+            p.Moral = q.Moral;
+            p.Sold = q.Sold;
+        }
+    }
+    Schreibe(s, opt::LastLoadPath, ordner);
+    int tote = 0;
+    for (int k = 0; k < snap.Anzahl; ++k)
+        if (snap.sp[static_cast<std::size_t>(k)].end_Sp) ++tote;
+    s.g.Aktive = static_cast<Integer>(snap.Anzahl - tote);
+    s.Box(LadeText(snap, name), LadeTitel(snap));
+}
+
+Ladeergebnis LadST(Spiel& s, const std::string& ordner, const std::string& name, bool mitDatei) {
+    Ladeergebnis e;
+    if (name == kMuster) {
+        s.Box("Sie müssen erst einen Spielstand auswählen!", "HALLO");
+        e.titel = "HALLO";
+        e.text = "Sie müssen erst einen Spielstand auswählen!";
+        return e;
+    }
+    if (s.ui) s.ui->SpieleSound("valdor2.wav", 0);
+    const std::string pfad = Pfad(ordner, name);
+
+    Lesung l;
+    const auto inhalt = SpielstandLesen(Q(pfad));
+    if (!inhalt) {
+        l.fehler = Ablehnung::Unlesbar;
+    } else if (inhalt->zuGross) {
+        // Too large for a savegame: judged by its first line, else by its length.
+        l = LiesSpielstand(inhalt->bytes);
+        if (l.fehler != Ablehnung::Defekt) l.fehler = Ablehnung::Laenge;
+    } else {
+        l = LiesSpielstand(inhalt->bytes);
+    }
+
+    if (l.fehler != Ablehnung::Keine) {
+        const Ablehnungsmeldung m = Meldung(l.fehler);
+        s.Box(m.text, m.titel);
+        if (!m.log.empty()) Log(m.log);
+        e.titel = m.titel;
+        e.text = m.text;
+        const bool endet = l.fehler == Ablehnung::Pruefwert || l.fehler == Ablehnung::Unerwartet;
+        e.ausgang = endet || mitDatei ? Ladeausgang::Beenden : Ladeausgang::Abgelehnt;
+        if (l.fehler == Ablehnung::Unlesbar) {
+            if (Bildschirm* b = Spielstanddialog(s)) {
+                b->setText("txtDatei", kMuster);
+                ListeFuellen(*b, S(SpielstandOrdner()));
+            }
+            SpielstanddialogSchliessen(s);
+        }
+        if (endet) SpielstanddialogSchliessen(s);
+        return e;
+    }
+    try {
+        UebernimmST(s, l, ordner, name);
+    } catch (const std::exception&) {
+        const Ablehnungsmeldung m = Meldung(Ablehnung::Unerwartet);
+        s.Box(m.text, m.titel);
+        Log(m.log);
+        e.titel = m.titel;
+        e.text = m.text;
+        e.ausgang = Ladeausgang::Beenden;
+        return e;
+    }
+    e.ausgang = Ladeausgang::Geladen;
+    return e;
+}
+
+Ladeergebnis SpielstandLaden(Spiel& s, const std::string& pfad, bool mitDatei) {
+    const QFileInfo f(Q(pfad));
+    return LadST(s, S(f.absolutePath()), S(f.fileName()), mitDatei);
+}
+
+}  // namespace valdor
