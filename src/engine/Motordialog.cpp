@@ -109,7 +109,21 @@ std::string Motordialog::Fenster(Bildschirm& f) {
     // final standings reveal their figures one after the other).
     if (spiel_) {
         long ticks = 0;
-        while (TimerRunde(*spiel_, [&f] { return &f; }, ticks)) {
+        for (bool laeuft = true; laeuft;) {
+            laeuft = false;
+            // Timers the window's own rules take by name, as its view
+            // presses them when they run out (the record list's Timer1).
+            if (f.eigeneKlicks) {
+                std::vector<std::string> namen;
+                for (const auto& [name, t] : f.timer)
+                    if (t.an && !t.tick) namen.push_back(name);
+                for (const auto& name : namen) {
+                    if (++ticks > 200000) throw InternerFehler("timer \"" + name + "\" never stops");
+                    f.eigeneKlicks(f, name);
+                    laeuft = true;
+                }
+            }
+            if (TimerRunde(*spiel_, [&f] { return &f; }, ticks)) laeuft = true;
         }
     }
     QJsonObject texte, bilder, tips, farben;

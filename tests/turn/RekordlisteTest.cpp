@@ -67,9 +67,11 @@ TEST_F(Rekordliste, TheLastYearEndsWithTheListOfTheGamesDifficulty) {
     NaechsterSpieler(s);
     std::vector<std::string> fenster;
     for (const auto& f : t.ui.fenster) fenster.push_back(f.fenster);
-    EXPECT_EQ(fenster, (std::vector<std::string>{"frmEndeNormal", "RekordForm", "frmSplashEnd"}));
+    EXPECT_EQ(fenster,
+              (std::vector<std::string>{"frmEndeNormal", "frmStatistikNetz", "RekordForm", "frmSplashEnd"}));
     ASSERT_TRUE(ablage.dateien.count(1));
-    EXPECT_EQ(t.ui.fenster[1].ctl.at("lblGRAD").text, " Schwierigkeit: Knifflig ");
+    ASSERT_EQ(t.ui.fenster.size(), 4u);
+    EXPECT_EQ(t.ui.fenster[2].ctl.at("lblGRAD").text, " Schwierigkeit: Knifflig ");
     EXPECT_FALSE(t.cfg.werte["V2_1"].empty());
     // The list's own sound repeats while it is open and stops when it closes.
     const auto& k = t.ui.sounds;
