@@ -41,19 +41,7 @@ void RivalValuation(Spiel& s) {
 
     // The rival's colonies are its African ones alone; the last points are
     // those of its previous valuation.
-    Punktewerte v;
-    v.Tit = p.Tit;
-    v.Punkte = p.Punkte;
-    v.Bod = p.Bod;
-    v.GH = p.GH;
-    v.MP = p.MP;
-    v.KM = p.KM;
-    v.SD = p.SD;
-    v.RT = p.RT;
-    v.Ausb = p.Ausb;
-    v.Ausr = p.Ausr;
-    v.AWert = p.AWert;
-    v.Stim = p.Stim;
+    Punktewerte v = PunktewerteVon(p, 0);
     v.kolonien = p.Kol_Af;
     p.Punkte = ComputePoints(s, PunkteTerme(v));
     h.H_Pkt[slot][oe] = p.Punkte;

@@ -43,7 +43,9 @@ Punkteterme PunkteTerme(const Spiel& s, int punkte, int jahr) {
     return PunkteTerme(v);
 }
 
-Punkteterme PunkteTerme(const Person& p, int jahr) {
+Punkteterme PunkteTerme(const Person& p, int jahr) { return PunkteTerme(PunktewerteVon(p, jahr)); }
+
+Punktewerte PunktewerteVon(const Person& p, int jahr) {
     Punktewerte v;
     v.Tit = p.Tit;
     v.Punkte = p.Punkte;
@@ -59,7 +61,7 @@ Punkteterme PunkteTerme(const Person& p, int jahr) {
     v.Stim = p.Stim;
     v.jahr = jahr;
     v.kolonien = static_cast<long long>(p.Kol_Am) + p.Kol_Af + p.Kol_As;
-    return PunkteTerme(v);
+    return v;
 }
 
 Integer ComputePoints(const Spiel& s, const Punkteterme& t) {

@@ -43,6 +43,8 @@ Punkteterme PunkteTerme(const Punktewerte& v);
 Punkteterme PunkteTerme(const Spiel& s, int punkte, int jahr);
 // The same from a player's record (his own Punkte).
 Punkteterme PunkteTerme(const Person& p, int jahr);
+// A record's values for the terms, its colonies in all three regions.
+Punktewerte PunktewerteVon(const Person& p, int jahr);
 
 // The points (16-bit) for the terms, with the game's difficulty and cheats.
 Integer ComputePoints(const Spiel& s, const Punkteterme& t);
