@@ -5,6 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 runs="${1:-1000000}"
+VALDOR_EXTRA_PACKAGES=clang VALDOR_PACKAGES_ONLY=1 scripts/setup.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVALDOR_FUZZ=ON -DVALDOR_BUILD_TESTS=OFF \
     -DVALDOR_BUILD_BENCHMARKS=OFF >/dev/null
 ninja -C build-fuzz spielstand_fuzz

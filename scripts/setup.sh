@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12), then configures and builds.
 # Usage: scripts/setup.sh [build-dir [cmake options...]]
+# VALDOR_EXTRA_PACKAGES adds packages (e.g. clang for the fuzz target);
+# VALDOR_PACKAGES_ONLY=1 stops after installing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -9,7 +11,7 @@ shift || true
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          xvfb xauth fonts-dejavu-core)
+          xvfb xauth fonts-dejavu-core ${VALDOR_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,6 +23,8 @@ if ((${#missing[@]})); then
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "${VALDOR_PACKAGES_ONLY:-0}" = 1 ] && exit 0
 
 cmake -S "$here" -B "$build" -G Ninja "$@"
 cmake --build "$build" --parallel "$(nproc)"
