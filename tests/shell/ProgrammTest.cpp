@@ -1,0 +1,117 @@
+// Short runs of the real program.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "persistence/Einstellungsspeicher.h"
+#include "persistence/Profil.h"
+
+namespace valdor {
+namespace {
+
+QString Programm() {
+    return QString::fromStdString(
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ValdorII").string());
+}
+
+class Programm_ : public test::FrischesProfil {
+protected:
+    void TearDown() override {
+        for (auto& p : laeufe_) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+        FrischesProfil::TearDown();
+    }
+
+    // A run in this test's profile on the offscreen platform.
+    QProcess& Starte(const QStringList& argumente = {}) {
+        auto& p = *laeufe_.emplace_back(std::make_unique<QProcess>());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(Programm(), argumente);
+        EXPECT_TRUE(p.waitForStarted()) << Programm().toStdString();
+        return p;
+    }
+
+    // Waits until the run wrote the text to stderr (its message boxes go
+    // there too); everything read so far lands in err.
+    static bool Warte(QProcess& p, QByteArray& err, const QByteArray& text, int ms = 20000) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            p.waitForReadyRead(100);
+            err += p.readAllStandardError();
+            if (err.contains(text)) return true;
+            if (p.state() == QProcess::NotRunning) break;
+        }
+        err += p.readAllStandardError();
+        return err.contains(text);
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> laeufe_;
+};
+
+TEST(ProgrammOhneAnzeige, HelpAndVersionNeedNoDisplay) {
+    struct Fall {
+        const char* argument;
+        const char* ausgabe;
+    } faelle[] = {{"--help", "Aufruf: ValdorII [debug] [spielstand.v2s]\n"}, {"--version", "Valdor II "}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argument);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+        p.setProcessEnvironment(env);
+        p.start(Programm(), {QString::fromLatin1(f.argument)});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_TRUE(p.readAllStandardOutput().startsWith(f.ausgabe));
+        EXPECT_EQ(p.readAllStandardError(), QByteArray());
+    }
+}
+
+TEST_F(Programm_, SecondCopyIsRefusedAndALockLeftByAKilledCopyIsNot) {
+    QProcess& erste = Starte();
+    QByteArray err1;
+    // A fresh profile: the first copy stops at the greeting, holding the lock.
+    ASSERT_TRUE(Warte(erste, err1, "HEUREKA UND WILLKOMMEN")) << err1.toStdString();
+
+    QProcess& zweite = Starte();
+    QByteArray err2;
+    EXPECT_TRUE(Warte(zweite, err2, "Achtung!: Valdor II läuft bereits!")) << err2.toStdString();
+    zweite.kill();
+    zweite.waitForFinished(5000);
+    // The refused copy neither counted as a run nor marked the first as ended.
+    Einstellungsspeicher e;
+    EXPECT_EQ(e.ReadSetting("Runtimes", ""), "1");
+    EXPECT_EQ(e.ReadSetting("Ende", ""), "0");
+
+    erste.kill();  // SIGKILL: no exit procedure, the lock file stays behind
+    ASSERT_TRUE(erste.waitForFinished(5000));
+
+    QProcess& dritte = Starte();
+    QByteArray err3;
+    EXPECT_TRUE(Warte(dritte, err3, "Valdor II - Info: Das letzte Spiel wurde unsachgemäß beendet."))
+        << err3.toStdString();
+    EXPECT_FALSE(err3.contains("läuft bereits"));
+    EXPECT_EQ(e.ReadSetting("Runtimes", ""), "2");
+}
+
+TEST_F(Programm_, RefusedArgumentIsNoRun) {
+    QProcess& p = Starte({QStringLiteral("spiel.txt")});
+    QByteArray err;
+    EXPECT_TRUE(Warte(p, err, "spiel.txt: Diese Datei kann nicht geladen werden!")) << err.toStdString();
+    Einstellungsspeicher e;
+    EXPECT_EQ(e.ReadSetting("Runtimes", "<fehlt>"), "<fehlt>");
+}
+
+}  // namespace
+}  // namespace valdor
