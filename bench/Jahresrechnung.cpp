@@ -117,15 +117,20 @@ struct Partie {
         NeuesSpiel(start, e);
         HauptschirmOeffnen(start);
         TimerAblaufen(start);
-        while (start.z.Jahr < jahr && !start.z.Ende_Spiel) {
+        // A game that stops going on (it ended, or a press is refused every
+        // time) leaves the benchmark unready instead of spinning.
+        for (long k = 0; start.z.Jahr < jahr && laeuft(start) && k < kMaxKlicks; ++k) {
             Weiter(start);
             TimerAblaufen(start);
         }
         s = start;
     }
 
+    static constexpr long kMaxKlicks = 100000;
+    static bool laeuft(const Spiel& g) { return !g.z.Ende_Spiel && !g.ende.SpielVorbei; }
+
     // The game must still run with its first ruler in the year asked for.
-    bool bereit(int jahr) const { return start.z.Jahr == jahr && !start.z.Ende_Spiel && !start.Spieler[0].end_Sp; }
+    bool bereit(int jahr) const { return start.z.Jahr == jahr && laeuft(start) && !start.Spieler[0].end_Sp; }
 
     void neu() {
         s = start;
@@ -152,7 +157,7 @@ void BM_ZugEinesSpielers(benchmark::State& state) {
         // Pages 2 to 8 (and the fleet page from title 5), then the turn ends,
         // the rival takes its year and the next turn opens page 1.
         const Integer jahr = p.s.z.Jahr;
-        while (p.s.z.Jahr == jahr && !p.s.z.Ende_Spiel) {
+        for (long k = 0; p.s.z.Jahr == jahr && Partie::laeuft(p.s) && k < Partie::kMaxKlicks; ++k) {
             p.weiter();
             ++klicks;
         }
@@ -174,7 +179,7 @@ void BM_JahrMitVierSpielern(benchmark::State& state) {
         p.neu();
         state.ResumeTiming();
         const Integer jahr = p.s.z.Jahr;
-        while (p.s.z.Jahr == jahr && !p.s.z.Ende_Spiel) p.weiter();
+        for (long k = 0; p.s.z.Jahr == jahr && Partie::laeuft(p.s) && k < Partie::kMaxKlicks; ++k) p.weiter();
         benchmark::DoNotOptimize(p.s.w.Gel);
     }
 }
