@@ -5,6 +5,8 @@
 #include "core/Bildschirm.h"
 #include <benchmark/benchmark.h>
 
+#include "StillerDialog.h"
+
 #include "actions/Jahresbericht.h"
 #include "actions/Markt.h"
 #include "core/Spielerdialog.h"
@@ -15,15 +17,7 @@ namespace {
 
 using namespace valdor;
 
-// A player who reads every message and never trades.
-class StillerDialog : public Spielerdialog {
-public:
-    int ShowMessageBox(const std::string&, const std::string&, bool, const std::string&) override { return MB_NEIN; }
-    void Zahleneingabe(valdor::Zahleneingabe&) override {}
-    void Pause(int) override {}
-    void SpieleSound(const std::string&, int) override {}
-    std::string Fenster(Bildschirm& f) override { return f.knoepfe.empty() ? std::string() : f.knoepfe.front(); }
-};
+using bench::StillerDialog;
 
 struct Aufbau {
     StillerDialog ui;

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "StillerDialog.h"
+
 #include <QTemporaryDir>
 
 #include "core/Bildschirm.h"
@@ -18,14 +20,7 @@ namespace {
 
 using namespace valdor;
 
-class StillerDialog : public Spielerdialog {
-public:
-    int ShowMessageBox(const std::string&, const std::string&, bool, const std::string&) override { return MB_NEIN; }
-    void Zahleneingabe(valdor::Zahleneingabe&) override {}
-    void Pause(int) override {}
-    void SpieleSound(const std::string&, int) override {}
-    std::string Fenster(Bildschirm& f) override { return f.knoepfe.empty() ? std::string() : f.knoepfe.front(); }
-};
+using bench::StillerDialog;
 
 struct Aufbau {
     StillerDialog ui;
