@@ -256,6 +256,9 @@ struct Spiel {
     Einstellungen* cfg = nullptr;
     // The record lists (none: the end of a game shows no record list).
     Rekordablage* rekorde = nullptr;
+    // Opens an address in the user's browser (the help pages); false when it
+    // could not. None: nothing opens.
+    std::function<bool(const std::string&)> browser;
 
     double Rnd() { return zufall->Rnd(); }
     int Box(const std::string& text, const std::string& title, bool frage = false,
