@@ -7,7 +7,15 @@ set -euo pipefail
 build=$1
 source=$2
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# Installing writes build/install_manifest.txt; a player's own (the list his
+# uninstall reads) is put back afterwards.
+manifest="$build/install_manifest.txt"
+[ ! -e "$manifest" ] || cp -p "$manifest" "$tmp/manifest.alt"
+aufraeumen() {
+  if [ -e "$tmp/manifest.alt" ]; then cp -p "$tmp/manifest.alt" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$tmp"
+}
+trap aufraeumen EXIT
 prefix="$tmp/prefix"
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
 unset VALDOR_PROGRAM_DIR
@@ -47,6 +55,15 @@ fi
 # update-mime-database ran at install time: the type is known in the prefix.
 if command -v update-mime-database >/dev/null; then
   [ -e "$prefix/share/mime/application/x-valdor2-savegame.xml" ] || fehlt "share/mime/application/x-valdor2-savegame.xml"
+  # A savegame is known by its name and, renamed, by its first line.
+  if command -v gio >/dev/null; then
+    for f in spiel.v2s spiel.dat; do
+      cp "$source/tests/fuzz/korpus/ein_spieler.v2s" "$tmp/$f"
+      typ=$(XDG_DATA_DIRS="$prefix/share:/usr/share" gio info -a standard::content-type "$tmp/$f" |
+            sed -n 's/.*standard::content-type: //p')
+      [ "$typ" = application/x-valdor2-savegame ] || { echo "$f: Typ $typ"; fehler=1; }
+    done
+  fi
 fi
 
 version=$("$prefix/bin/ValdorII" --version)
