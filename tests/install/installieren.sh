@@ -38,8 +38,8 @@ done
 if [ -e "$source/assets/pictures/valdor2_symbol.svg" ]; then
   [ -e "$prefix/share/icons/hicolor/scalable/apps/valdor2.svg" ] || fehlt "share/icons/hicolor/scalable/apps/valdor2.svg"
 fi
-# Every file the program reads from its folder in the build tree is installed
-# too, and nothing of the drawing scripts.
+# Every file below assets/ (what the build copies beside the programs) is
+# installed too, and none of the scripts that drew the pictures.
 while IFS= read -r -d '' f; do
   rel=${f#"$source/assets/"}
   case "$rel" in CMakeLists.txt|*.py|*/__pycache__/*) continue ;; esac
