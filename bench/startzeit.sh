@@ -38,8 +38,9 @@ if [ "${STARTZEIT_INNEN:-}" != 1 ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM VALDOR_PROGRAM_DIR
   export STARTZEIT_INNEN=1 STARTZEIT_MINIMAL="$minimal" STARTZEIT_SPIEL="$spiel" STARTZEIT_TMP="$tmp"
-  # One display for every run of both programs.
-  xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$n"
+  # One display for every run of both programs; xvfb-run keeps its own
+  # temporary files in ours.
+  TMPDIR="$tmp" xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$n"
   exit $?
 fi
 
