@@ -1,5 +1,6 @@
 #include "ui/frmInfo.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,7 +15,9 @@ namespace valdor {
 
 namespace {
 
-constexpr int kBreite = 440;
+constexpr int kMinBreite = 440;
+// Past this a folder wraps at its blanks rather than widen the window more.
+constexpr int kMaxBreite = 900;
 constexpr int kRand = 20;
 constexpr int kKnopfB = 120;
 constexpr int kKnopfH = 32;
@@ -44,6 +47,11 @@ frmInfo::frmInfo(Schalendienste& d, const std::string& version, const std::strin
         {"lblProgramm", stil::Schrift(12), 36, stil::Tinte},
         {"lblBenutzer", stil::Schrift(12), 36, stil::Tinte},
     };
+    // Wide enough for the folders on one line each, where that is not too wide.
+    const QFontMetrics fm(stil::Schrift(12));
+    int kBreite = kMinBreite;
+    for (const char* name : {"lblProgramm", "lblBenutzer"})
+        kBreite = qMax(kBreite, qMin(kMaxBreite, fm.horizontalAdvance(q(modell_.screen().ctl.at(name).text)) + 2 * kRand + 8));
     int y = kRand;
     for (const Zeile& z : zeilen) {
         auto* l = new QLabel(this);

@@ -24,7 +24,7 @@ TEST(frmInfo, ShowsTheTableAndForwardsItsButtons) {
                          return true;
                      },
                      {}, [](const std::string&) { return true; }};
-    frmInfo f(d, "2.2.0", "/usr/share/valdor2", "/home/anna/.local/share/ValdorII");
+    frmInfo f(d, "2.2.0", "/usr/share/valdor2", "/home/anna/.local/share/Ein recht langer Ordnername für Spiele/ValdorII");
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
 
