@@ -33,9 +33,10 @@ QJsonObject Eintrag(const Bildschirm& f) {
 
 }  // namespace
 
-const std::map<std::string, Fensterfabrik>& Fenstertabelle() {
-    static const std::map<std::string, Fensterfabrik> tabelle = {
+std::map<std::string, Fensterfabrik>& Fenstertabelle() {
+    static std::map<std::string, Fensterfabrik> tabelle = {
         {"frmInfo", [](const Fensterbau& b) { return std::make_unique<Info>(b.dienste, b.version, ProgrammOrdner().toStdString(), BenutzerOrdner().toStdString()); }},
+        // One line per window: {"frmName", [](const Fensterbau& b) { return std::make_unique<...>(...); }},
     };
     return tabelle;
 }

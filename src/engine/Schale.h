@@ -34,8 +34,9 @@ struct Fensterbau {
 };
 using Fensterfabrik = std::function<std::unique_ptr<Schalenfenster>(const Fensterbau&)>;
 
-// The windows the engine can build, by window name.
-const std::map<std::string, Fensterfabrik>& Fenstertabelle();
+// The windows the engine can build, by window name. Tests may put a window
+// of their own in (and must take it out again).
+std::map<std::string, Fensterfabrik>& Fenstertabelle();
 
 class Schalenstapel {
 public:

@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/Schale.h"
 #include "engine/Szenario.h"
 
 using namespace valdor::engine;
@@ -167,3 +171,87 @@ TEST(MenueSzenario, MenuAloneEndsOnTheMenu) {
 }
 
 }  // namespace
+
+namespace valdor::engine {
+namespace {
+
+// A short help of its own for the test: Command2 opens the information
+// window (standing in for the tips), Command1 closes it.
+class KurzhilfeAttrappe : public Schalenfenster {
+public:
+    explicit KurzhilfeAttrappe(std::function<void(const std::string&)> oeffnen) : oeffnen_(std::move(oeffnen)) {
+        screen_.fenster = "frmHilfe";
+        screen_.setText("Command1", "&Hilfe schließen");
+        screen_.setText("Command2", "&Tips und Tricks");
+    }
+
+protected:
+    bool Ausfuehren(std::string_view name, int) override {
+        if (name == "Command1") Schliessen();
+        else if (name == "Command2") oeffnen_("frmInfo");
+        else return false;
+        return true;
+    }
+
+private:
+    std::function<void(const std::string&)> oeffnen_;
+};
+
+// Puts the stand-in into the engine's table and the entry found there back.
+struct KurzhilfeEingetragen {
+    std::optional<Fensterfabrik> vorher;
+    KurzhilfeEingetragen() {
+        auto& t = Fenstertabelle();
+        if (t.count("frmHilfe")) vorher = t.at("frmHilfe");
+        t["frmHilfe"] = [](const Fensterbau& b) { return std::make_unique<KurzhilfeAttrappe>(b.oeffnen); };
+    }
+    ~KurzhilfeEingetragen() {
+        if (vorher) Fenstertabelle()["frmHilfe"] = *vorher;
+        else Fenstertabelle().erase("frmHilfe");
+    }
+};
+
+TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStart) {
+    KurzhilfeEingetragen eingetragen;
+    struct Fall {
+        QJsonArray schritte;
+        std::vector<std::string> geschlossen;  // closing entries: window and button
+    };
+    for (const Fall& f : {Fall{{klick("Command1")}, {"frmHilfe", "Command1"}},
+                          Fall{{klick("Command2"), klick("cmdOK"), QJsonObject{{"dump", "help"}}},
+                               {"frmInfo", "cmdOK", "frmHilfe", ""}}}) {
+        QJsonObject sz = szenario({});
+        sz.remove("menu");
+        QJsonObject ng = sz["new_game"].toObject();
+        ng.insert("short_help", f.schritte);
+        sz.insert("new_game", ng);
+        const QJsonObject aus = laufe(sz);
+        std::vector<std::string> geschlossen;
+        for (const QJsonValue e : eintraege(aus, "closed_by")) {
+            geschlossen.push_back(e["dialog"].toString().toStdString());
+            geschlossen.push_back(e["closed_by"].toString().toStdString());
+        }
+        EXPECT_EQ(geschlossen, f.geschlossen);
+        const QJsonArray dialoge = eintraege(aus, "dialog");
+        ASSERT_GE(dialoge.size(), 1);
+        EXPECT_EQ(dialoge[0]["dialog"].toString(), "frmHilfe");
+        EXPECT_FALSE(dialoge[0].toObject().contains("short_help_step"));
+        for (const QJsonValue d : eintraege(aus, "dump")) {
+            EXPECT_EQ(d["short_help_step"].toInt(), 2);
+            EXPECT_EQ(d["state"]["screen"]["window"].toString(), "frmHilfe");
+        }
+        EXPECT_EQ(aus["state"]["screen"]["window"].toString(), "frmValdor");
+    }
+
+    QJsonObject sz = szenario({});
+    sz.remove("menu");
+    QJsonObject ng = sz["new_game"].toObject();
+    ng.insert("short_help", QJsonArray{klick("Command1"), klick("Command1")});
+    sz.insert("new_game", ng);
+    const Laufergebnis r = lauf(sz);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.fehler, "step -1: short_help step 1: no window is open to click \"Command1\" on");
+}
+
+}  // namespace
+}  // namespace valdor::engine
