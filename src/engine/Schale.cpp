@@ -31,12 +31,18 @@ QJsonObject Eintrag(const Bildschirm& f) {
     return {{"dialog", q(f.fenster)}, {"texts", texte}, {"pictures", bilder}, {"hidden", verborgen}, {"tooltips", tips}};
 }
 
+std::unique_ptr<Schalenfenster> NeuesInfo(const Fensterbau& b) {
+    return std::make_unique<Info>(b.dienste, b.version, ProgrammOrdner().toStdString(),
+                                  BenutzerOrdner().toStdString());
+}
+
 }  // namespace
 
 std::map<std::string, Fensterfabrik>& Fenstertabelle() {
     static std::map<std::string, Fensterfabrik> tabelle = {
-        {"frmInfo", [](const Fensterbau& b) { return std::make_unique<Info>(b.dienste, b.version, ProgrammOrdner().toStdString(), BenutzerOrdner().toStdString()); }},
-        // One line per window: {"frmName", [](const Fensterbau& b) { return std::make_unique<...>(...); }},
+        {"frmInfo", NeuesInfo},
+        // One line per window, e.g.
+        // {"frmTip", [](const Fensterbau& b) { return std::make_unique<Tip>(b.dienste); }},
     };
     return tabelle;
 }

@@ -49,9 +49,10 @@ frmInfo::frmInfo(Schalendienste& d, const std::string& version, const std::strin
     };
     // Wide enough for the folders on one line each, where that is not too wide.
     const QFontMetrics fm(stil::Schrift(12));
-    int kBreite = kMinBreite;
+    int breite = kMinBreite;
     for (const char* name : {"lblProgramm", "lblBenutzer"})
-        kBreite = qMax(kBreite, qMin(kMaxBreite, fm.horizontalAdvance(q(modell_.screen().ctl.at(name).text)) + 2 * kRand + 8));
+        breite = qMax(breite,
+                       qMin(kMaxBreite, fm.horizontalAdvance(q(modell_.screen().ctl.at(name).text)) + 2 * kRand + 8));
     int y = kRand;
     for (const Zeile& z : zeilen) {
         auto* l = new QLabel(this);
@@ -60,7 +61,7 @@ frmInfo::frmInfo(Schalendienste& d, const std::string& version, const std::strin
         l->setFont(z.schrift);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        l->setGeometry(kRand, y, kBreite - 2 * kRand, z.hoehe);
+        l->setGeometry(kRand, y, breite - 2 * kRand, z.hoehe);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, z.farbe);
         l->setPalette(pal);
@@ -72,7 +73,7 @@ frmInfo::frmInfo(Schalendienste& d, const std::string& version, const std::strin
     labels_["lblQt"]->setText(QStringLiteral("Qt ") + QString::fromLatin1(qVersion()));
 
     y += 8;
-    const int mitte = kBreite / 2;
+    const int mitte = breite / 2;
     for (const auto& [name, x] : {std::pair{"cmdLesen", mitte - kKnopfB - 10}, std::pair{"cmdOK", mitte + 10}}) {
         auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
@@ -84,7 +85,7 @@ frmInfo::frmInfo(Schalendienste& d, const std::string& version, const std::strin
         knoepfe_[name] = b;
     }
     knoepfe_["cmdOK"]->setDefault(true);
-    setFixedSize(kBreite, y + kKnopfH + kRand);
+    setFixedSize(breite, y + kKnopfH + kRand);
     anzeigen();
 }
 
