@@ -22,6 +22,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::size_t Protokoll::schreibe(QJsonObject eintrag) {
     eintrag.insert("step", schritt);
+    if (unterSchritt >= 0) eintrag.insert(unterName, unterSchritt);
     eintraege.push_back(std::move(eintrag));
     return eintraege.size() - 1;
 }

@@ -38,6 +38,10 @@ public:
 // What the run has logged so far and what it still has to answer with.
 struct Protokoll {
     int schritt = -1;  // index of the running step, -1 for the setup
+    // Index of the running step of the main menu (or of the short help),
+    // logged as `unterName`; -1 outside them.
+    int unterSchritt = -1;
+    const char* unterName = "menu_step";
     std::vector<QJsonObject> eintraege;
     // true / false for yes-no questions and two-button windows, or the name
     // of the button that closes a window.

@@ -1,6 +1,8 @@
 #include "engine/Szenario.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -16,10 +19,13 @@
 #include "engine/Felder.h"
 #include "events/Spielende.h"
 #include "engine/Motordialog.h"
+#include "engine/Schale.h"
 #include "model/Spiel.h"
 #include "records/Rekorde.h"
 #include "persistence/SpielstandDatei.h"
 #include "persistence/SpielstandDialog.h"
+#include "persistence/Pfade.h"
+#include "turn/Hauptmenue.h"
 #include "turn/Anfang.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
@@ -101,6 +107,43 @@ void schrittPruefen(const QJsonValue& v) {
         throw SzenarioFehler("\"dump\" must be a label text, got " + JsonTyp(st.value("dump")));
 }
 
+#ifndef VALDOR_VERSION
+#define VALDOR_VERSION "2.0.0"
+#endif
+
+// A step of the main menu or of the short help: a click (with a slider's or
+// a choice's "value") or a dump.
+void unterschrittPruefen(const QJsonValue& v) {
+    if (!v.isObject()) throw SzenarioFehler("a step must be an object, got " + JsonTyp(v));
+    const QJsonObject st = v.toObject();
+    nurBekannte(st, {"click", "value", "dump"}, " in the step");
+    if (st.contains("click") == st.contains("dump")) throw SzenarioFehler("a step needs exactly one of \"click\", \"dump\"");
+    if (st.contains("click") && !st.value("click").isString())
+        throw SzenarioFehler("\"click\" must name a control, got " + JsonTyp(st.value("click")));
+    if (st.contains("dump") && !st.value("dump").isString())
+        throw SzenarioFehler("\"dump\" must be a label text, got " + JsonTyp(st.value("dump")));
+    if (st.contains("value")) {
+        if (!st.contains("click")) throw SzenarioFehler("\"value\" belongs to a \"click\" step");
+        if (!ganzeZahl(st.value("value"), -2147483648.0, 2147483647.0))
+            throw SzenarioFehler("\"value\" must be a whole number, got " +
+                                 (st.value("value").isDouble() ? NumText(st.value("value").toDouble())
+                                                              : JsonTyp(st.value("value"))));
+    }
+}
+
+// Checks a list of such steps; an error names the step as `name n`.
+void unterschritteListe(const QJsonValue& v, const std::string& name, const std::string& schluessel) {
+    if (!v.isArray()) throw SzenarioFehler(schluessel + " must be an array of steps, got " + JsonTyp(v));
+    const QJsonArray a = v.toArray();
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        try {
+            unterschrittPruefen(a[k]);
+        } catch (const SzenarioFehler& e) {
+            throw SzenarioFehler(name + " " + std::to_string(k) + ": " + e.what());
+        }
+    }
+}
+
 class Lauf {
 public:
     explicit Lauf(QJsonObject sz) : sz_(std::move(sz)) {}
@@ -114,6 +157,10 @@ private:
     void pruefen();
     void dienste();
     void neuesSpiel();
+    // The main menu's steps; false when the run ends there without a game.
+    bool menue();
+    // Runs the steps on the top shell window, logged as `name` n.
+    void unterschritte(const QJsonArray& schritte, const char* name, const char* logName);
     void laden();
     void speichern(const std::string& name);
     void setze(const QJsonObject& werte, bool imSchritt);
@@ -135,15 +182,24 @@ private:
     Spiel s_;
     bool mitSeed_ = false;
     bool endeProtokolliert_ = false;
+    // The shell's windows: the main menu and what it opens, the short help.
+    Schalendienste dienste_;
+    std::unique_ptr<Schalenstapel> stapel_;
+    // The menu as it was left when the run ended there (no game).
+    std::unique_ptr<Bildschirm> menueSchirm_;
     std::uint64_t seed_ = 0;
 };
 
 void Lauf::pruefen() {
-    nurBekannte(sz_, {"new_game", "load", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws"}, "");
+    nurBekannte(sz_, {"new_game", "load", "menu", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws"},
+                "");
+    if (sz_.contains("menu")) unterschritteListe(sz_.value("menu"), "menu step", "\"menu\"");
     if (sz_.contains("load")) {
         if (sz_.contains("new_game")) throw SzenarioFehler("give either \"new_game\" or \"load\", not both");
         if (!sz_.value("load").isString() || sz_.value("load").toString().isEmpty())
             throw SzenarioFehler("\"load\" must name a savegame, got " + JsonTyp(sz_.value("load")));
+    } else if (sz_.contains("menu") && !sz_.contains("new_game")) {
+        // The menu decides; Image5 then asks for "new_game".
     } else if (!sz_.value("new_game").isObject()) {
         throw SzenarioFehler(sz_.contains("new_game") ? "\"new_game\" must be an object"
                                                       : "missing \"new_game\"");
@@ -210,6 +266,34 @@ void Lauf::dienste() {
     for (int liste = 0; liste < REKORD_LISTEN; ++liste) rekorde_.dateien[liste] = ListeSchreiben(StandardListe());
     s_.rekorde = &rekorde_;
 
+    // The browser: the address is logged, and it always opens.
+    auto browser = [this](const std::string& adresse) {
+        p_.schreibe({{"browser", QString::fromStdString(adresse)}});
+        return true;
+    };
+    s_.browser = browser;
+    dienste_.ui = &ui_;
+    dienste_.cfg = &cfg_;
+    dienste_.zufall = &zufall_;
+    dienste_.browser = browser;
+    dienste_.textdatei = [](const std::string& name, std::vector<std::string>& zeilen) {
+        QFile f(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        const QStringList teile = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        zeilen.clear();
+        for (QString z : teile) {
+            if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
+            zeilen.push_back(z.toStdString());
+        }
+        // A last line break ends the last line; it opens no empty one.
+        if (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
+        return true;
+    };
+    dienste_.vorhanden = [](const std::string& name) {
+        return QFileInfo::exists(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
+    };
+    stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION);
+
     // Savegames: the dialog's buttons and the save after the snapshot; no
     // autosave. The main log's lines go into the run's log.
     SpielstandEinrichten(false);
@@ -260,8 +344,10 @@ void Lauf::speichern(const std::string& name) {
 void Lauf::neuesSpiel() {
     const QJsonObject ng = sz_.value("new_game").toObject();
     const std::string wo = "new_game.";
-    nurBekannte(ng, {"players", "names", "lands", "male", "difficulty", "endless", "rival_active", "help"},
+    nurBekannte(ng,
+                {"players", "names", "lands", "male", "difficulty", "endless", "rival_active", "help", "short_help"},
                 " in new_game");
+    if (ng.contains("short_help")) unterschritteListe(ng.value("short_help"), "short_help step", "new_game.short_help");
     if (!ng.contains("players")) throw SzenarioFehler("missing new_game.players");
     const int anzahl = zahl(ng, "players", 1, 4, 1, wo);
     const int stufe = zahl(ng, "difficulty", 0, 5, 2, wo);
@@ -289,6 +375,15 @@ void Lauf::neuesSpiel() {
             throw SzenarioFehler("cannot use \"" + name + "\" on the setup screen: control is " +
                                  (it->second.sichtbar ? "disabled" : "hidden"));
     };
+    // The short help and the windows it opens; they close when the game begins.
+    a.hilfeZeigen = [this] { stapel_->Oeffnen("frmHilfe"); };
+    a.fensterSchliessen = [this] { stapel_->AllesSchliessen(); };
+    if (ng.contains("short_help")) {
+        bedienbar("Command2");
+        a.HilfeNoetigKlick();
+        stapel_->TimerAblaufen();
+        unterschritte(ng.value("short_help").toArray(), "short_help step", "short_help_step");
+    }
     const std::string n = std::to_string(anzahl);
     bedienbar("Option" + n);
     a.SpielerZahl(anzahl);
@@ -344,6 +439,89 @@ void Lauf::neuesSpiel() {
     setze(sz_.value("set").toObject(), false);
     HauptschirmOeffnen(s_);
     timerAblaufen();
+}
+
+void Lauf::unterschritte(const QJsonArray& schritte, const char* name, const char* logName) {
+    p_.unterName = logName;
+    for (qsizetype k = 0; k < schritte.size(); ++k) {
+        const QJsonObject st = schritte[k].toObject();
+        p_.unterSchritt = static_cast<int>(k);
+        try {
+            if (st.contains("dump")) {
+                p_.schreibe({{"dump", st.value("dump")}, {"state", zustand()}});
+            } else {
+                stapel_->Klick(s(st.value("click").toString()), st.value("value").toInt(0));
+            }
+        } catch (const SzenarioFehler& e) {
+            throw SzenarioFehler(std::string(name) + " " + std::to_string(k) + ": " + e.what());
+        }
+    }
+    p_.unterSchritt = -1;
+}
+
+// The main menu as a plain start opens it: no argument, no debug, no crash
+// message. Its timers run first (the tip of the day), then the menu steps.
+// Image5 and Image3 leave it for a game, Image10 ends the run.
+bool Lauf::menue() {
+    enum class Wahl { Keine, Neu, Laden, Ende };
+    Wahl wahl = Wahl::Keine;
+    int verlassen = -1;
+    // Kept here too: the run may end on the menu after it closed.
+    auto m = std::make_shared<Hauptmenue>(dienste_);
+    Hauptmenue* menue = m.get();
+    menue->neuesSpiel = [&] { wahl = Wahl::Neu; };
+    menue->laden = [&] { wahl = Wahl::Laden; };
+    menue->optionen = [this] { stapel_->Oeffnen("frmOptions"); };
+    menue->info = [this] { stapel_->Oeffnen("frmInfo"); };
+    menue->tipps = [this] { stapel_->Oeffnen("frmTip"); };
+    menue->beendenProzedur = [this] {
+        cfg_.WriteSetting("Ende", "1");
+        for (const char* zeile : {"- exit game -", "-------------"}) p_.schreibe({{"main_log", zeile}});
+    };
+    menue->programmEnde = [&] { wahl = Wahl::Ende; };
+    menue->hintergrundSchalten = [this](bool an) { p_.schreibe({{"background_window", an}}); };
+    menue->Laden(VALDOR_VERSION, false, false, false);
+    stapel_->menue = menue;
+    stapel_->Hinlegen(m);
+    stapel_->TimerAblaufen();
+
+    const QJsonArray schritte = sz_.value("menu").toArray();
+    p_.unterName = "menu_step";
+    for (qsizetype k = 0; k < schritte.size(); ++k) {
+        const std::string wo = "menu step " + std::to_string(k) + ": ";
+        if (wahl != Wahl::Keine)
+            throw SzenarioFehler(wo + "the menu was already left at menu step " + std::to_string(verlassen));
+        const QJsonObject st = schritte[k].toObject();
+        p_.unterSchritt = static_cast<int>(k);
+        try {
+            if (st.contains("dump")) {
+                p_.schreibe({{"dump", st.value("dump")}, {"state", zustand()}});
+            } else {
+                stapel_->Klick(s(st.value("click").toString()), st.value("value").toInt(0));
+            }
+        } catch (const SzenarioFehler& e) {
+            throw SzenarioFehler(wo + e.what());
+        }
+        if (wahl != Wahl::Keine && verlassen < 0) verlassen = static_cast<int>(k);
+        if (wahl == Wahl::Neu && !sz_.contains("new_game"))
+            throw SzenarioFehler(wo + "\"Image5\" starts a new game, but the scenario has no \"new_game\"");
+        if (wahl == Wahl::Laden && !sz_.contains("load"))
+            throw SzenarioFehler(wo + "\"Image3\" loads a game: name the savegame in the top-level \"load\"");
+    }
+    p_.unterSchritt = -1;
+
+    if (wahl == Wahl::Neu || wahl == Wahl::Laden) {
+        // The menu is only hidden behind the game: it is not logged as closed.
+        // The setup screen's short help gets a stack of its own.
+        stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION);
+        return true;
+    }
+    menueSchirm_ = std::make_unique<Bildschirm>(menue->screen());
+    if (wahl == Wahl::Ende) return false;
+    if (sz_.contains("new_game") || sz_.contains("load") || !sz_.value("steps").toArray().isEmpty())
+        throw SzenarioFehler("the menu steps end on the menu: click \"Image5\" (new game), \"Image3\" (load) or "
+                             "\"Image10\" (quit)");
+    return false;
 }
 
 void Lauf::setze(const QJsonObject& werte, bool imSchritt) {
@@ -456,6 +634,10 @@ void Lauf::spielende() {
 
 QJsonObject Lauf::zustand() {
     QJsonObject z = Zustand(s_);
+    // Before the game the top shell window is the screen; a run that ended
+    // in the menu shows the menu as it was left.
+    if (stapel_ && !stapel_->leer()) z.insert("screen", SchirmAlsJson(stapel_->oben()->screen()));
+    else if (menueSchirm_) z.insert("screen", SchirmAlsJson(*menueSchirm_));
     QJsonObject cfg;
     for (const auto& [k, v] : cfg_.werte) cfg.insert(QString::fromStdString(k), QString::fromStdString(v));
     z.insert("settings", cfg);
@@ -465,10 +647,20 @@ QJsonObject Lauf::zustand() {
 QJsonObject Lauf::ausfuehren() {
     pruefen();
     dienste();
-    if (sz_.contains("load")) laden();
-    else neuesSpiel();
     const QJsonArray schritte = sz_.value("steps").toArray();
     qsizetype uebersprungen = -1;
+    const bool spiel = !sz_.contains("menu") || menue();
+    if (!spiel) {
+        // Quit from the menu, or a run that only looks at the menu: no game.
+        QJsonArray log;
+        for (const auto& e : p_.eintraege) log.append(e);
+        QJsonObject aus{{"log", log}, {"state", zustand()}, {"draws", static_cast<double>(zufall_.drawsMade())}};
+        if (mitSeed_) aus.insert("seed", static_cast<double>(seed_));
+        if (!schritte.isEmpty()) aus.insert("skipped_steps", static_cast<double>(schritte.size()));
+        return aus;
+    }
+    if (sz_.contains("load")) laden();
+    else neuesSpiel();
     for (qsizetype k = 0; k < schritte.size(); ++k) {
         if (s_.ende.SpielVorbei) {
             // The game has ended (end screens and farewell shown): the

@@ -2,6 +2,16 @@
 
 namespace valdor {
 
+std::string DateiAdresse(const std::string& pfad) {
+    std::string adresse = "file:///";
+    const std::size_t anfang = !pfad.empty() && pfad.front() == '/' ? 1 : 0;
+    for (std::size_t k = anfang; k < pfad.size(); ++k) {
+        if (pfad[k] == ' ') adresse += "%20";
+        else adresse += pfad[k];
+    }
+    return adresse;
+}
+
 Steuerung::Ergebnis Schalenfenster::Klick(std::string_view name, int wert) {
     const auto it = screen_.ctl.find(name);
     if (it == screen_.ctl.end()) return Steuerung::Ergebnis::Unbekannt;

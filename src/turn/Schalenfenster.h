@@ -34,6 +34,11 @@ struct Schalendienste {
     std::function<bool(const std::string&)> vorhanden;
 };
 
+// The browser's address of a local file: "file:///" and the path, the path
+// without its leading "/" (so an absolute path gives exactly three slashes)
+// and with every blank as "%20".
+std::string DateiAdresse(const std::string& pfad);
+
 class Schalenfenster {
 public:
     virtual ~Schalenfenster() = default;
