@@ -14,8 +14,8 @@ std::string Nr(int n) { return std::to_string(n); }
 std::string Feld(const char* name, int k) { return std::string(name) + "(" + Nr(k) + ")"; }
 
 // What the money fields of the design preview show.
-constexpr const char* GELD[Optionen::VORSCHAU_FELDER] = {"12500 Taler", "830 Taler",   "4711 Taler",
-                                                        "2090 Taler",  "16040 Taler", "375 Taler"};
+constexpr const char* GELD[Optionen::VORSCHAU_FELDER] = {"1250 Taler", "830 Taler",  "4711 Taler",
+                                                        "2090 Taler", "9640 Taler", "375 Taler"};
 
 const std::string SOUND_AUS = Zeilen({"Diese Einstellung stellt die Soundeffekte", "des kompletten Spiels aus !"});
 const std::string SOUND_AN = "Soundeffekte wieder eingeschaltet !";

@@ -192,6 +192,12 @@ QCheckBox, QRadioButton { color: #3a2a1a; font-size: 14px; spacing: 7px; }
 QCheckBox:disabled, QRadioButton:disabled { color: #b0a080; }
 QFrame#Picture1 { background: rgba(255, 251, 236, 150); border: 1px solid #b8944a; border-radius: 6px; }
 QFrame#Picture1:disabled { background: rgba(226, 205, 154, 90); border-color: #d0bc90; }
+QPushButton {
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbea, stop:1 #efdcae);
+  border: 1px solid #8a6a3a; border-radius: 5px; padding: 5px 12px; color: #3a2a1a; }
+QPushButton:hover { border-color: #86221c; }
+QPushButton:pressed { background: #e6d29e; }
+QPushButton:default { border: 2px solid #86221c; }
 QPushButton#chkSound { padding: 0; border-radius: 6px; }
 QPushButton#chkSound:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f0dca4, stop:1 #d8bc78);
   border: 1px solid #6a4a1a; }
@@ -311,7 +317,7 @@ void frmOptions::bauen() {
 
     // The design preview: three by two money fields, modern and old-style
     // on the same places.
-    constexpr int feldB = 76, feldH = 24, luecke = 4;
+    constexpr int feldB = 68, feldH = 24, luecke = 4;
     const int feldX = kRechts - 3 * feldB - 2 * luecke;
     const int feldY = kDesign.y + (kDesign.h - 2 * feldH - luecke) / 2;
     for (int k = 0; k < Optionen::VORSCHAU_FELDER; ++k) {
