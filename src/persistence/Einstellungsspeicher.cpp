@@ -71,16 +71,8 @@ void Einstellungsspeicher::WriteSetting(const std::string& key, const std::strin
     valdor::WriteSetting(QString::fromStdString(key), QString::fromStdString(value));
 }
 
-int HgTransWert(int regler) {
-    regler = std::clamp(regler, 0, HG_TRANS_REGLER_MAX);
-    return regler == HG_TRANS_REGLER_MAX ? 255 : regler * 10;
-}
+int HgTransWert(int regler) { return opt::HgTransWert(regler); }
 
-int HgTransRegler(const QString& gespeichert) {
-    bool ok = false;
-    int wert = gespeichert.trimmed().toInt(&ok);
-    if (!ok) wert = QString::fromUtf8(opt::HG_Trans.def).toInt();
-    return std::clamp(wert / 10, 0, HG_TRANS_REGLER_MAX);
-}
+int HgTransRegler(const QString& gespeichert) { return opt::HgTransRegler(gespeichert.toStdString()); }
 
 }  // namespace valdor

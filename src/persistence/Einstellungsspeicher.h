@@ -33,10 +33,8 @@ public:
     void WriteSetting(const std::string& key, const std::string& value) override;
 };
 
-// Transparency slider of the options dialog (0..25): the stored opacity is
-// the slider value times ten, except that the top position means fully
-// opaque, 255.
-constexpr int HG_TRANS_REGLER_MAX = 25;
+// Transparency slider of the options dialog (0..25), see opt::HgTransWert.
+constexpr int HG_TRANS_REGLER_MAX = opt::HG_TRANS_REGLER_MAX;
 int HgTransWert(int regler);
 // Slider position for a stored "HG_Trans" text; unreadable text counts as the
 // default 230.

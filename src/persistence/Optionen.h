@@ -5,7 +5,10 @@
 // cfg.ReadSetting(opt::Sound.key, opt::Sound.def). Plain C++ on purpose, so
 // that any layer can use the names without pulling in Qt.
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace valdor::opt {
 
@@ -23,6 +26,11 @@ inline constexpr Option HG_Spiel{"HG_Spiel", "1"};      // full-screen backgroun
 inline constexpr Option HG_Play{"HG_Play", "2"};        // its picture 1..3
 inline constexpr Option HG_Trans{"HG_Trans", "230"};    // its opacity 0..255
 inline constexpr Option Position{"Position", "off"};    // "on": main screen at Link/Oben
+// Size of every window, applied at start: "auto" (from the screen's height)
+// or a percentage "100" .. "300".
+inline constexpr Option Fenstergroesse{"Fenstergröße", "auto"};
+// The page the options' update button opens; empty: none configured.
+inline constexpr Option Updateseite{"Updateseite", ""};
 
 // Main-screen position in twips, empty until the first game closed.
 inline constexpr Option Link{"Link", ""};
@@ -55,7 +63,34 @@ inline constexpr Option Alle[] = {Sound,   Historie,  Design,      HG,          
                                   HG_Play, HG_Trans,  Position,    Link,         Oben,
                                   ShowTips, DasErsteMal, InstPath, LastSavePath, LastLoadPath,
                                   Ende,    Version,   Runtimes,    Date,         Profi,
-                                  Sicher,  Rang,      Auf,         Netz,         NetzInfo};
+                                  Sicher,  Rang,      Auf,         Netz,         NetzInfo,
+                                  Fenstergroesse, Updateseite};
+
+// Transparency slider of the options dialog (0..25): the stored opacity is
+// the slider value times ten, except that the top position means fully
+// opaque, 255.
+inline constexpr int HG_TRANS_REGLER_MAX = 25;
+constexpr int HgTransWert(int regler) {
+    regler = std::clamp(regler, 0, HG_TRANS_REGLER_MAX);
+    return regler == HG_TRANS_REGLER_MAX ? 255 : regler * 10;
+}
+// The opacity a stored "HG_Trans" text means; unreadable text counts as the
+// default 230.
+inline int HgTransGelesen(std::string_view gespeichert) {
+    const auto leer = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!gespeichert.empty() && leer(gespeichert.front())) gespeichert.remove_prefix(1);
+    while (!gespeichert.empty() && leer(gespeichert.back())) gespeichert.remove_suffix(1);
+    if (gespeichert.size() > 1 && gespeichert.front() == '+') gespeichert.remove_prefix(1);
+    int wert = 0;
+    const char* ende = gespeichert.data() + gespeichert.size();
+    const auto [p, fehler] = std::from_chars(gespeichert.data(), ende, wert);
+    if (gespeichert.empty() || fehler != std::errc() || p != ende) return 230;
+    return wert;
+}
+// Slider position for a stored "HG_Trans" text.
+inline int HgTransRegler(std::string_view gespeichert) {
+    return std::clamp(HgTransGelesen(gespeichert) / 10, 0, HG_TRANS_REGLER_MAX);
+}
 
 // Check value of record list n ("V2_" + n); empty when never written.
 inline std::string RekordPruefwert(int liste) { return "V2_" + std::to_string(liste); }

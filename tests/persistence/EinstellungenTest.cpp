@@ -31,6 +31,7 @@ TEST_F(Einstellungen_, ValuesRoundTripThroughTheIniFileOfTheUser) {
     } faelle[] = {
         {"Sound", "off"},
         {"Show Tips at Startup", "0"},          // blanks in the key
+        {"Fenstergröße", "150"},                 // umlaut and ß in the key
         {"LastLoadPath", "/home/a b/Mähren, alt"},  // blank, umlaut and comma in the value
         {"Link", ""},                            // written empty is not missing
         {"V2_5", "123456"},
