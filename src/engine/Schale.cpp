@@ -7,6 +7,7 @@
 #include "persistence/Pfade.h"
 #include "turn/Hauptmenue.h"
 #include "turn/Info.h"
+#include "turn/Optionen.h"
 
 namespace valdor::engine {
 
@@ -36,11 +37,18 @@ std::unique_ptr<Schalenfenster> NeuesInfo(const Fensterbau& b) {
                                   BenutzerOrdner().toStdString());
 }
 
+std::unique_ptr<Schalenfenster> NeueOptionen(const Fensterbau& b) {
+    auto o = std::make_unique<Optionen>(b.dienste);
+    if (Hauptmenue* m = b.menue) o->hintergrundWechsel = [m](bool an) { m->HintergrundWechsel(an); };
+    return o;
+}
+
 }  // namespace
 
 std::map<std::string, Fensterfabrik>& Fenstertabelle() {
     static std::map<std::string, Fensterfabrik> tabelle = {
         {"frmInfo", NeuesInfo},
+        {"frmOptions", NeueOptionen},
         // One line per window, e.g.
         // {"frmTip", [](const Fensterbau& b) { return std::make_unique<Tip>(b.dienste); }},
     };
