@@ -136,14 +136,14 @@ def splash():
     # Far hills, then the hill of the castle on the right.
     t.append(huegel(b, 176, 10, 5, "#7f9c82", 3, unten=h))
     t.append(huegel(b, 196, 8, 4, "#6e9458", 4, unten=h))
-    t.append('<path d="M250,204 Q300,138 372,136 Q440,138 480,170 L480,300 L250,300 Z" fill="#5f8f4e" '
+    t.append('<path d="M250,204 Q310,156 398,154 Q450,156 480,176 L480,300 L250,300 Z" fill="#5f8f4e" '
              'stroke="#3f5f30" stroke-width="1.5"/>')
-    t.append(burg(372, 140, 0.42))
+    t.append(burg(400, 158, 0.4))
     # Fields in strips on the slopes.
     felder = [("M0,222 Q80,210 170,218 L150,246 Q70,240 0,250 Z", "#c9b865"),
               ("M170,218 Q220,214 262,214 L262,242 L150,246 Z", "#a6c055"),
-              ("M300,206 Q350,196 412,196 L430,222 Q360,224 296,232 Z", "#d7b752"),
-              ("M412,196 Q450,194 480,200 L480,224 L430,222 Z", "#8fb257"),
+              ("M300,210 Q350,200 412,200 L430,224 Q360,226 296,234 Z", "#d7b752"),
+              ("M412,200 Q450,198 480,204 L480,226 L430,224 Z", "#8fb257"),
               ("M0,250 Q70,240 150,246 L130,300 L0,300 Z", "#7fa84a")]
     for d, farbe in felder:
         t.append(f'<path d="{d}" fill="{farbe}" stroke="#4f6a30" stroke-width="1"/>')
@@ -151,11 +151,11 @@ def splash():
         t.append(f'<path d="M{8 + k * 26},{244 - k * 1.5:.0f} L{26 + k * 24},{221 - k * 0.6:.0f}" '
                  'stroke="#8a7d45" stroke-width="1" opacity="0.6"/>')
     # The river winds from the hills to the front and carries a ship.
-    t.append('<path d="M226,212 C210,226 250,236 232,250 C212,266 150,270 150,300 L248,300 '
-             'C246,278 290,270 288,252 C286,236 246,228 238,212 Z" fill="url(#fluss)" stroke="#3f6e98" '
+    t.append('<path d="M234,203 C218,224 250,236 232,250 C212,266 150,270 150,300 L248,300 '
+             'C246,278 290,270 288,252 C286,236 244,224 238,203 Z" fill="url(#fluss)" stroke="#3f6e98" '
              'stroke-width="1.5"/>')
-    t.append(kogge(222, 290, 0.62))
-    for x, y in ((430, 262), (452, 252), (296, 276), (112, 236)):
+    t.append(kogge(252, 252, 0.5))
+    for x, y in ((430, 262), (452, 252), (318, 258), (112, 236)):
         t.append(baum(x, y, 0.9, "#3f6e34"))
     # The title in gilt letters, with a shadow and a ruled line below.
     t.append(f'<text x="242" y="84" {SCHRIFT} font-size="64" fill="#2a1a0e" opacity="0.45">Valdor II</text>')
@@ -168,10 +168,10 @@ def splash():
     t.append(f'<circle cx="218" cy="98" r="2.5" fill="{GOLD}"/><circle cx="262" cy="98" r="2.5" fill="{GOLD}"/>')
     t.append(f'<text x="240" y="122" {SCHRIFT} font-size="15" fill="{TINTE}">Anno 1499</text>')
     # A red ribbon across the foot with the line of the game.
-    t.append(f'<path d="M36,262 L64,262 L56,274 L64,286 L36,286 Z" fill="#5e1410" {RAND}/>')
-    t.append(f'<path d="M444,262 L416,262 L424,274 L416,286 L444,286 Z" fill="#5e1410" {RAND}/>')
-    t.append(f'<path d="M56,256 Q240,248 424,256 L424,282 Q240,274 56,282 Z" fill="url(#band)" {RAND}/>')
-    t.append(f'<text x="240" y="273" {SCHRIFT} font-size="16" fill="{GOLD_HELL}">'
+    t.append(f'<path d="M40,270 L66,270 L58,280 L66,290 L40,290 Z" fill="#5e1410" {RAND}/>')
+    t.append(f'<path d="M440,270 L414,270 L422,280 L414,290 L440,290 Z" fill="#5e1410" {RAND}/>')
+    t.append(f'<path d="M58,266 Q240,258 422,266 L422,288 Q240,280 58,288 Z" fill="url(#band)" {RAND}/>')
+    t.append(f'<text x="240" y="280" {SCHRIFT} font-size="15" fill="{GOLD_HELL}">'
              'Ein Spiel um Land, Korn und Krone</text>')
     # A gilt frame round the whole picture.
     t.append(f'<rect x="3" y="3" width="{b - 6}" height="{h - 6}" rx="6" fill="none" stroke="{GOLD_DUNKEL}" '
@@ -205,9 +205,9 @@ def menue_hintergrund():
     for x, y, sx, sy in ((18, 18, 1, 1), (b - 18, 18, -1, 1), (18, h - 18, 1, -1), (b - 18, h - 18, -1, -1)):
         t.append(eckzier(x, y, sx, sy))
     # The crown at the head, between two banners of lines.
-    t.append(f'<g transform="translate(180,46) scale(0.9)">{krone(9, 0, 20, 58)}</g>')
-    t.append(linie("M40,66 L124,66 M236,66 L320,66", 1.6, GOLD_DUNKEL))
-    t.append(linie("M56,71 L124,71 M236,71 L304,71", 1, GOLD_DUNKEL))
+    t.append(f'<g transform="translate(180,56) scale(0.85)">{krone(9, 0, 20, 58)}</g>')
+    t.append(linie("M40,68 L136,68 M224,68 L320,68", 1.6, GOLD_DUNKEL))
+    t.append(linie("M56,73 L136,73 M224,73 L304,73", 1, GOLD_DUNKEL))
     # A quiet plate for the version line at the foot.
     t.append(f'<path d="M96,410 L264,410" stroke="{GOLD_DUNKEL}" stroke-width="1" opacity="0.7"/>')
     return "".join(t)
@@ -379,23 +379,23 @@ def hintergrund2():
         t.append(f'<ellipse cx="{rnd.uniform(200, 1400):.0f}" cy="{140 + k * 80}" '
                  f'rx="{rnd.uniform(180, 340):.0f}" ry="16" fill="#d0a890" opacity="0.12"/>')
     t.append(huegel(B, 560, 24, 5, "#3e4450", 21, unten=H))
-    # The castle hill in the middle.
-    t.append('<path d="M420,900 Q560,560 800,520 Q1040,560 1180,900 Z" fill="#36402f"/>')
-    t.append(burg(800, 530, 1.5, mauer="#6a655c", dach="#5e2420", fenster="#d0a050"))
+    # The castle hill, off to the right so that a window in the middle leaves it seen.
+    t.append('<path d="M860,900 Q1000,560 1240,520 Q1480,560 1640,900 Z" fill="#36402f"/>')
+    t.append(burg(1240, 530, 1.5, mauer="#6a655c", dach="#5e2420", fenster="#d0a050"))
     # The town in rows below the hill, its windows lit.
-    dach = ("#5e2a22", "#4e2a1e", "#6a3a2a")
+    dach = ("#4a2620", "#40261c", "#523026")
     for reihe, (y, hoch) in enumerate(((760, 60), (830, 70), (900, 80))):
         x = -20 + reihe * 17
         while x < B:
             b = rnd.uniform(44, 70)
             licht = "#d8a850" if rnd.random() < 0.45 else None
-            wand = ("#5a5046", "#4e463e", "#62564a")[rnd.randrange(3)]
+            wand = ("#4a4240", "#423a36", "#504640")[rnd.randrange(3)]
             t.append(haus(round(x), y, round(b), round(hoch * rnd.uniform(0.8, 1.1)), wand, rnd.choice(dach),
                           licht, rand=f'stroke="#1e140c" stroke-width="1.5"'))
             x += b + rnd.uniform(6, 18)
         if reihe == 0:
             t.append(kirche(300, 760, 1.3, "#5a5046", "#4a2a22", rand='stroke="#1e140c" stroke-width="1.5"'))
-            t.append(kirche(1240, 760, 1.1, "#5a5046", "#4a2a22", rand='stroke="#1e140c" stroke-width="1.5"'))
+            t.append(kirche(620, 760, 1.1, "#5a5046", "#4a2a22", rand='stroke="#1e140c" stroke-width="1.5"'))
     daemmer(t)
     return "".join(t)
 
@@ -404,16 +404,17 @@ def hintergrund3():
     """The sea with a harbour and ships, in the evening."""
     rnd = random.Random(3)
     t = ['<defs>', verlauf("himmel", "#1a2236", "#3e5070", "#8a7a78", "#c89a70"),
-         verlauf("meer", "#4a5a6a", "#28384a", "#18222e"), schein("sonne", "#ffd090", 0.7), RAND_VERLAUF, '</defs>']
+         verlauf("meer", "#4a5a6a", "#28384a", "#18222e"), schein("sonne", "#ffd090", 0.7), schein("leuchte", "#ffd080", 0.45),
+         RAND_VERLAUF, '</defs>']
     t.append(f'<rect width="{B}" height="{H}" fill="url(#himmel)"/>')
-    t.append('<circle cx="1000" cy="500" r="300" fill="url(#sonne)"/>')
-    t.append('<circle cx="1000" cy="500" r="40" fill="#ffd8a0" opacity="0.8"/>')
+    t.append('<circle cx="1180" cy="500" r="300" fill="url(#sonne)"/>')
+    t.append('<circle cx="1180" cy="500" r="40" fill="#ffd8a0" opacity="0.8"/>')
     t.append(f'<rect x="0" y="500" width="{B}" height="{H - 500}" fill="url(#meer)"/>')
     # The sun's path on the water and quiet ripples.
     for k in range(14):
         y = 512 + k * 22
         w = 30 + k * 14
-        t.append(f'<path d="M{1000 - w},{y} L{1000 + w},{y}" stroke="#e8b880" stroke-width="3" '
+        t.append(f'<path d="M{1180 - w},{y} L{1180 + w},{y}" stroke="#e8b880" stroke-width="3" '
                  f'opacity="{0.5 - k * 0.03:.2f}" stroke-linecap="round"/>')
     for _ in range(60):
         x, y = rnd.uniform(0, B), rnd.uniform(520, 880)
@@ -421,7 +422,7 @@ def hintergrund3():
         t.append(f'<path d="M{x:.0f},{y:.0f} q{w / 2:.0f},-4 {w:.0f},0" fill="none" stroke="#6a7a8a" '
                  'stroke-width="1.5" opacity="0.4"/>')
     # A headland with the harbour town on the left.
-    t.append('<path d="M0,420 Q120,400 260,440 Q360,470 420,520 L520,560 L520,600 L0,600 Z" fill="#34402e"/>')
+    t.append('<path d="M0,420 Q120,400 260,440 Q360,470 440,540 Q500,584 580,610 L0,610 Z" fill="#34402e"/>')
     for k, x in enumerate(range(10, 400, 46)):
         y = 470 + k * 6
         t.append(haus(x, y, 36, 28 + (k % 3) * 8, "#5a5046", ("#5e2a22", "#4e2a1e")[k % 2],
@@ -436,11 +437,11 @@ def hintergrund3():
     t.append('<rect x="722" y="520" width="36" height="120" fill="#6a655c" stroke="#1e140c" stroke-width="2"/>')
     t.append('<path d="M716,522 L740,490 L764,522 Z" fill="#4e2420" stroke="#1e140c" stroke-width="2"/>')
     t.append('<rect x="732" y="530" width="16" height="14" fill="#f0c060"/>')
-    t.append('<circle cx="740" cy="537" r="40" fill="#ffd080" opacity="0.15"/>')
+    t.append('<circle cx="740" cy="537" r="70" fill="url(#leuchte)"/>')
     # Ships at anchor and one under sail on the horizon.
     t.append(kogge(330, 720, 3.6, segel="#cbbd9a", kreuz="#6a1a14"))
     t.append(kogge(620, 760, 2.6, segel="#bfb290", kreuz=None, wimpel="#2f4a6e"))
-    t.append(kogge(1320, 520, 1.1, segel="#d8c8a8", kreuz="#6a1a14"))
+    t.append(kogge(1440, 524, 1.1, segel="#d8c8a8", kreuz="#6a1a14"))
     t.append('<path d="M860,720 q20,-6 40,0 M1180,800 q24,-6 48,0" fill="none" stroke="#8a9aa8" '
              'stroke-width="2" opacity="0.5"/>')
     daemmer(t)
