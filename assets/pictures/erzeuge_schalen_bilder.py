@@ -453,29 +453,29 @@ def hintergrund3():
 def valdor2_symbol():
     t = ['<defs>', verlauf("feld", "#b03028", ROT, "#5e1410"), verlauf("gold", "#fff0b0", GOLD, GOLD_DUNKEL),
          '</defs>']
-    schild = "M40,88 L216,88 L216,150 Q216,222 128,250 Q40,222 40,150 Z"
+    schild = "M28,88 L228,88 L228,150 Q228,224 128,250 Q28,224 28,150 Z"
     t.append(f'<path d="{schild}" fill="url(#feld)" stroke="{TINTE}" stroke-width="10" stroke-linejoin="round"/>')
-    t.append(f'<path d="M56,102 L200,102 L200,150 Q200,208 128,233 Q56,208 56,150 Z" fill="none" '
+    t.append(f'<path d="M44,102 L212,102 L212,150 Q212,210 128,233 Q44,210 44,150 Z" fill="none" '
              f'stroke="{GOLD}" stroke-width="6"/>')
     # The V, broad enough to stay a V when the icon is small.
-    t.append(f'<path d="M70,116 L106,116 L128,188 L150,116 L186,116 L146,222 L110,222 Z" fill="url(#gold)" '
+    t.append(f'<path d="M60,114 L100,114 L128,190 L156,114 L196,114 L150,224 L106,224 Z" fill="url(#gold)" '
              f'stroke="{TINTE}" stroke-width="6" stroke-linejoin="round"/>')
     # A crown of five points on top, a pearl on each.
-    spitzen = ((52, 30), (90, 20), (128, 10), (166, 20), (204, 30))
-    punkte = ["52,92"]
+    spitzen = ((46, 30), (87, 20), (128, 11), (169, 20), (210, 30))
+    punkte = ["46,92"]
     for k, (x, y) in enumerate(spitzen):
         punkte.append(f"{x},{y}")
         if k < 4:
-            punkte.append(f"{x + 19},58")
-    punkte.append("204,92")
+            punkte.append(f"{x + 20.5},58")
+    punkte.append("210,92")
     t.append(f'<polygon points="{" ".join(punkte)}" fill="url(#gold)" stroke="{TINTE}" stroke-width="8" '
              'stroke-linejoin="round"/>')
-    t.append(f'<rect x="48" y="70" width="160" height="20" rx="4" fill="{GOLD_DUNKEL}" stroke="{TINTE}" '
+    t.append(f'<rect x="40" y="70" width="176" height="20" rx="4" fill="{GOLD_DUNKEL}" stroke="{TINTE}" '
              'stroke-width="6"/>')
     for x, y in spitzen:
         t.append(f'<circle cx="{x}" cy="{y}" r="8" fill="#f6f2e8" stroke="{TINTE}" stroke-width="4"/>')
     for k, farbe in enumerate((BLAU, ROT, "#2a6e3a")):
-        t.append(f'<circle cx="{88 + k * 40}" cy="80" r="6" fill="{farbe}" stroke="{TINTE}" stroke-width="2"/>')
+        t.append(f'<circle cx="{86 + k * 42}" cy="80" r="6" fill="{farbe}" stroke="{TINTE}" stroke-width="2"/>')
     return "".join(t)
 
 
