@@ -228,12 +228,13 @@ def menue_rahmen():
 # The emblems of the buttons sit in a medallion 36 wide, centred on (0, 0).
 
 def zeichen_neu():
-    """A quill across a small crown."""
-    return (f'<path d="M-11,8 L-11,-2 L-6,3 L0,-5 L6,3 L11,-2 L11,8 Z" fill="{GOLD}" stroke="{TINTE}" '
+    """A crown with a quill standing beside it."""
+    return (f'<path d="M4,12 Q5,-4 14,-14 Q16,-2 7,10 Z" fill="#f6f2e8" stroke="{TINTE}" '
             'stroke-width="1.3" stroke-linejoin="round"/>'
-            f'<path d="M-10,14 Q-2,-4 13,-14 Q10,-2 -4,10 Z" fill="#f6f2e8" stroke="{TINTE}" '
+            + linie("M5,11 Q8,-1 12,-9", 0.9) + linie("M4,12 L2,16", 1.6)
+            + f'<path d="M-15,11 L-15,-1 L-10,4 L-5,-6 L0,4 L5,-1 L5,11 Z" fill="{GOLD}" stroke="{TINTE}" '
             'stroke-width="1.3" stroke-linejoin="round"/>'
-            + linie("M-12,16 L6,-6", 1.2))
+            + f'<circle cx="-5" cy="7" r="1.8" fill="{ROT}"/>')
 
 
 def zeichen_laden():
