@@ -405,7 +405,8 @@ def hintergrund3():
     """The sea with a harbour and ships, in the evening."""
     rnd = random.Random(3)
     t = ['<defs>', verlauf("himmel", "#1a2236", "#3e5070", "#8a7a78", "#c89a70"),
-         verlauf("meer", "#4a5a6a", "#28384a", "#18222e"), schein("sonne", "#ffd090", 0.7), schein("leuchte", "#ffd080", 0.45),
+         verlauf("meer", "#4a5a6a", "#28384a", "#18222e"), schein("sonne", "#ffd090", 0.7),
+         schein("leuchte", "#ffd080", 0.45),
          RAND_VERLAUF, '</defs>']
     t.append(f'<rect width="{B}" height="{H}" fill="url(#himmel)"/>')
     t.append('<circle cx="1180" cy="500" r="300" fill="url(#sonne)"/>')
