@@ -146,7 +146,8 @@ std::string HilfeDateiAdresse(const std::string& ordner, const std::string& date
     // A folder that starts at the root already brings its slash: three in
     // all, never four.
     const std::size_t anfang = std::min(ordner.find_first_not_of('/'), ordner.size());
-    return "file:///" + ordner.substr(anfang) + "/" + datei;
+    const std::string pfad = ordner.substr(anfang);
+    return "file:///" + (pfad.empty() ? datei : pfad + "/" + datei);
 }
 
 std::string HilfeAdresse(Einstellungen* cfg, const std::string& standard) {

@@ -24,7 +24,7 @@ namespace valdor {
 namespace {
 
 constexpr int kBreite = 440;
-constexpr int kHoehe = 262;
+constexpr int kHoehe = 276;
 constexpr int kRand = 20;
 constexpr int kKnopfH = 32;
 
@@ -62,18 +62,20 @@ frmTip::frmTip(Tipfenster& modell, QWidget* eltern)
     text_->setFont(stil::Schrift(15));
     text_->setGeometry(kRand, 52, width() - 2 * kRand, 128);
 
+    // The box with its label on a line of their own under the tip, the
+    // buttons at the bottom right.
+    const int hakenY = 52 + 128 + 10;
     const int untenY = kHoehe - kRand - kKnopfH;
     haken_ = new QCheckBox(this);
     haken_->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
-    haken_->setGeometry(kRand, untenY + 6, 20, 20);
+    haken_->setGeometry(kRand, hakenY + 1, 20, 20);
     haken_->setCursor(Qt::PointingHandCursor);
     hakenText_ = new QLabel(this);
     hakenText_->setObjectName(QStringLiteral("Label2"));
     hakenText_->setBuddy(haken_);
     hakenText_->setCursor(Qt::PointingHandCursor);
-    hakenText_->setWordWrap(true);
-    hakenText_->setFont(stil::Schrift(12));
-    hakenText_->setGeometry(kRand + 24, untenY - 4, 190, kKnopfH + 8);
+    hakenText_->setFont(stil::Schrift(13));
+    hakenText_->setGeometry(kRand + 26, hakenY, width() - 2 * kRand - 26, 22);
     hakenText_->installEventFilter(this);
 
     naechster_ = new QPushButton(this);

@@ -181,6 +181,7 @@ TEST(HilfeAdressen, FolderFromTheSettingOrTheDefault) {
         {"C:/Programme/Valdor%20II", 8, "file:///C:/Programme/Valdor%20II/hilfe/8.htm"},
         {"/opt/valdor2", SEITE_FLOTTE, "file:///opt/valdor2/hilfe/flotte.htm"},
         {"/opt/valdor2", SEITE_KEINE, "file:///opt/valdor2/hilfe/index.htm"},
+        {"/", 2, "file:///hilfe/2.htm"},
     };
     for (const Fall& f : faelle) {
         cfg.werte.clear();

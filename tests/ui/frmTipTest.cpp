@@ -10,6 +10,7 @@
 #include "support/FakeDialog.h"
 #include "turn/Tipps.h"
 #include "ui/UiHilfen.h"
+#include "ui/frmAnfang.h"
 #include "ui/frmHilfe.h"
 #include "ui/frmTip.h"
 
@@ -92,6 +93,24 @@ TEST_F(TipFenster, ShortHelpOpensTheTipsEvenWhenSwitchedOffAndThenCloses) {
     EXPECT_EQ(gezeigt, QStringLiteral("Der einzige Tip."));
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(cfg.werte.at("Show Tips at Startup"), "0");
+}
+
+TEST(Kurzhilfe, SetupScreensHelpButtonOpensIt) {
+    test::FakeDialog ui;
+    test::MemorySettings cfg;
+    frmAnfang anfang(ui, &cfg);
+    anfang.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anfang));
+    QString name, titel;
+    BeimNaechstenDialog([&](QWidget& d) {
+        name = d.objectName();
+        titel = d.windowTitle();
+        QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(anfang.control("Command2"), Qt::LeftButton);
+    EXPECT_EQ(name, QStringLiteral("frmHilfe"));
+    EXPECT_EQ(titel, QStringLiteral("Valdor II - Hilfe"));
+    EXPECT_TRUE(anfang.isVisible());
 }
 
 TEST(HilfeAdresse, BlanksAsPercent20OpenTheFolderWithTheBlank) {
