@@ -41,7 +41,7 @@ bool Tipfenster::Oeffnen(bool ausKurzhilfe) {
     const std::string beimStart = d_.cfg ? d_.cfg->ReadSetting(EINSTELLUNG, "1") : "1";
     if (!ausKurzhilfe && beimStart == "0") {
         screen_.zeige("frmTip", false);
-        ++screen_.version;
+        Schliessen();
         return false;
     }
     // The box shows the setting as it stands (opened from the short help it
@@ -82,8 +82,10 @@ void Tipfenster::Haken(bool an) {
 
 bool Tipfenster::Ausfuehren(std::string_view name, int) {
     if (name == "cmdOK") {
-        // Closing only hides the window.
+        // The window is hidden, not unloaded: whoever opened it may still
+        // read it. For the front end it is closed.
         screen_.zeige("frmTip", false);
+        Schliessen();
     } else if (name == "cmdNextTip") {
         Ziehen();
     } else if (name == "chkLoadTipsAtStartup" || name == "Label2") {

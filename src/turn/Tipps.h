@@ -35,7 +35,8 @@ public:
 
     // Opens the window. ausKurzhilfe: opened by the short help, which shows
     // the tips whatever the start-up setting says. False when the window is
-    // not shown: the tips file is missing, or tips at start are switched off.
+    // not shown (the tips file is missing, or tips at start are switched
+    // off); it is closed then, as it is after cmdOK.
     bool Oeffnen(bool ausKurzhilfe);
 
     bool sichtbar() const;

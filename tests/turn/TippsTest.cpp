@@ -86,10 +86,12 @@ TEST_F(TippsTest, UncheckingStopsTheStartupTipButNotTheShortHelps) {
     EXPECT_FALSE(start.angehakt());
     start.Klick("cmdOK");
     EXPECT_FALSE(start.sichtbar());
+    EXPECT_FALSE(start.offen());
 
     Tipfenster naechsterStart(d);
     EXPECT_FALSE(naechsterStart.Oeffnen(false));
     EXPECT_FALSE(naechsterStart.sichtbar());
+    EXPECT_FALSE(naechsterStart.offen());
 
     Tipfenster ausHilfe(d);
     ASSERT_TRUE(ausHilfe.Oeffnen(true));
