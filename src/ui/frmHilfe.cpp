@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "persistence/Pfade.h"
 #include "turn/Tipps.h"
@@ -23,6 +24,22 @@ constexpr int kKnopfB = 144;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The window's own rules win over those of the window that opens it (the
+// setup screen styles its own labels and buttons).
+const char* const kStil = R"(
+QLabel { font-family: "DejaVu Sans"; font-size: 14px; font-weight: normal; font-style: normal; color: #3a2a1a;
+  background: transparent; }
+QLabel#lblUeberschrift { font-family: "DejaVu Serif"; font-size: 24px; font-weight: bold; color: #86221c; }
+QLabel#Zeile5 { font-weight: bold; }
+QPushButton {
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbea, stop:1 #efdcae);
+  border: 1px solid #8a6a3a; border-radius: 5px; padding: 4px 10px; color: #3a2a1a;
+  font-family: "DejaVu Sans"; font-size: 13px; font-weight: bold; }
+QPushButton:hover { border-color: #86221c; }
+QPushButton:pressed { background: #e6d29e; }
+QPushButton:default { border: 2px solid #9a742a; }
+)";
+
 int TextHoehe(const QLabel& l, int breite) {
     return l.fontMetrics().boundingRect(QRect(0, 0, breite, 10000), Qt::TextWordWrap, l.text()).height();
 }
@@ -33,6 +50,7 @@ frmHilfe::frmHilfe(Kurzhilfe& modell, QWidget* eltern) : QDialog(eltern, DialogF
     setObjectName(QStringLiteral("frmHilfe"));
     setModal(true);
     setFont(stil::Schrift(14));
+    setStyleSheet(QString::fromUtf8(kStil));
 
     ueberschrift_ = new QLabel(this);
     ueberschrift_->setObjectName(QStringLiteral("lblUeberschrift"));
@@ -44,14 +62,13 @@ frmHilfe::frmHilfe(Kurzhilfe& modell, QWidget* eltern) : QDialog(eltern, DialogF
 
     for (int k = 1; k <= Kurzhilfe::ZEILEN; ++k) {
         auto* l = new QLabel(this);
-        l->setObjectName(QStringLiteral("Label%1").arg(k));
+        // Named apart from the table's Label1..5, which other windows style.
+        l->setObjectName(QStringLiteral("Zeile%1").arg(k));
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         zeilen_.push_back(l);
     }
-    // The last line is the farewell: a little stronger.
-    zeilen_.back()->setFont(stil::Schrift(14, true));
 
     for (int k = 1; k <= 3; ++k) {
         auto* b = new QPushButton(this);
@@ -69,7 +86,15 @@ frmHilfe::frmHilfe(Kurzhilfe& modell, QWidget* eltern) : QDialog(eltern, DialogF
 
     // Heading, lines and a row of buttons: Ausführliche Hilfe, Tips und
     // Tricks, Hilfe schließen.
-    const int breite = qMax(kBreite, TitelBreite(windowTitle()));
+    // Sizes are taken once the style sheet has given every widget its font.
+    ensurePolished();
+    for (QLabel* l : zeilen_) l->ensurePolished();
+    int knopfB = kKnopfB;
+    for (QPushButton* b : knoepfe_) {
+        b->ensurePolished();
+        knopfB = qMax(knopfB, b->sizeHint().width() + 8);
+    }
+    const int breite = std::max({kBreite, TitelBreite(windowTitle()), 3 * knopfB + 2 * kRand + 24});
     const int textBreite = breite - 2 * kRand;
     int y = 16;
     ueberschrift_->setGeometry(kRand, y, textBreite, 36);
@@ -80,10 +105,10 @@ frmHilfe::frmHilfe(Kurzhilfe& modell, QWidget* eltern) : QDialog(eltern, DialogF
         y += h + kAbstand;
     }
     y += 10;
-    const int luecke = (breite - 2 * kRand - 3 * kKnopfB) / 2;
+    const int luecke = (breite - 2 * kRand - 3 * knopfB) / 2;
     const int reihe[] = {2, 1, 0};  // Command3, Command2, Command1 from the left
     for (int k = 0; k < 3; ++k)
-        knoepfe_[static_cast<std::size_t>(reihe[k])]->setGeometry(kRand + k * (kKnopfB + luecke), y, kKnopfB, kKnopfH);
+        knoepfe_[static_cast<std::size_t>(reihe[k])]->setGeometry(kRand + k * (knopfB + luecke), y, knopfB, kKnopfH);
     setFixedSize(breite, y + kKnopfH + 20);
     knoepfe_[0]->setFocus();
 }
