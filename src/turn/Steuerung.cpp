@@ -4,6 +4,7 @@
 #include "model/Spiel.h"
 #include "records/Statistik.h"
 #include "records/Landansicht.h"
+#include "turn/Tipps.h"
 #include "turn/Zugablauf.h"
 
 namespace valdor {
@@ -77,6 +78,8 @@ Steuerung& Register() {
         // The land view: opened from page 2, a window of its own until closed.
         t.registriere("cmdLand2", "frmValdor", 2, LandOeffnen);
         t.registriere("Command1", "frmLand", Steuerung::JEDE_SEITE, LandSchliessen);
+        // The help page of the current page, while the help mode shows "?".
+        t.registriere("cmdHilfe", "frmValdor", Steuerung::JEDE_SEITE, HilfeSeiteOeffnen);
         return t;
     }();
     return st;

@@ -1,11 +1,18 @@
 #include "ui/Spielstart.h"
 
+#include "persistence/Pfade.h"
+#include "turn/Tipps.h"
 #include "ui/RekordForm.h"
+#include "ui/frmTip.h"
 #include "ui/frmValdor.h"
 
 namespace valdor {
 
-Spielsitzung::Spielsitzung() = default;
+Spielsitzung::Spielsitzung() {
+    // The help pages of the main screen's "?", for a new and a loaded game.
+    spiel.browser = HilfeAdresseOeffnen;
+    SetzeHilfeStandard(InstPfadStandard().toStdString());
+}
 Spielsitzung::~Spielsitzung() = default;
 
 void Spielsitzung::oeffnen() { fenster->oeffnen(); }

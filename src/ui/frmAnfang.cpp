@@ -25,6 +25,7 @@
 #include "core/Spielerdialog.h"
 #include "persistence/Pfade.h"
 #include "ui/Dialogfenster.h"
+#include "ui/frmHilfe.h"
 
 namespace valdor {
 
@@ -222,6 +223,13 @@ frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent) : Q
     anfang_.verbergen = [this] { hide(); };
     rekordListen_.browser = RekordAdresseOeffnen;
     anfang_.rekorde = &rekordListen_;
+    // "&Hilfe nötig?": the short help over this screen.
+    anfang_.hilfeZeigen = [this, &ui, cfg] {
+        Schalendienste d;
+        d.ui = &ui;
+        d.cfg = cfg;
+        KurzhilfeZeigen(this, d);
+    };
     aktualisieren();
     setFixedSize(sizeHint());
 

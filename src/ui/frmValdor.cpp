@@ -237,9 +237,7 @@ void frmValdor::bauen() {
     hilfe->setFont(stil::Zierschrift(18));
     hilfe->setStyleSheet(QStringLiteral("QPushButton { border-radius: 17px; padding: 0; }"));
     hilfe->setToolTip(QStringLiteral("Hilfe"));
-    connect(hilfe, &QPushButton::clicked, this, [this] {
-        if (this->hilfe) this->hilfe();
-    });
+    connect(hilfe, &QPushButton::clicked, this, [this] { hilfeOeffnen(); });
 }
 
 void frmValdor::oeffnen() {
@@ -297,6 +295,13 @@ void frmValdor::klick(const std::string& name) {
         if (beimBeenden) beimBeenden();
         close();
     }
+}
+
+void frmValdor::hilfeOeffnen() {
+    // The shell may put its own help here; else the help page of the current
+    // page, which the registry opens only while the help mode shows "?".
+    if (hilfe) hilfe();
+    else klick("cmdHilfe");
 }
 
 void frmValdor::schwebe(const std::string& name) {
@@ -568,7 +573,7 @@ void frmValdor::keyPressEvent(QKeyEvent* e) {
             }
             return;
         case Qt::Key_F1:
-            if (hilfe) hilfe();
+            hilfeOeffnen();
             return;
         default:
             QWidget::keyPressEvent(e);

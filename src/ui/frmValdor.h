@@ -59,6 +59,7 @@ public:
 
     // Set by the shell: the help (F1 and "?"), minimising the background
     // window, and what follows a confirmed quit (final standings, farewell).
+    // Without `hilfe` the "?" and F1 click cmdHilfe: the current page's help.
     std::function<void()> hilfe;
     std::function<void()> hintergrundMinimieren;
     std::function<void()> beimBeenden;
@@ -74,6 +75,7 @@ protected:
 
 private:
     void bauen();
+    void hilfeOeffnen();
     void kopfzeileSetzen();
     void infoEinpassen();
     void geldSetzen();
