@@ -8,10 +8,14 @@
 #include "turn/Hauptmenue.h"
 #include "turn/Info.h"
 #include "turn/Optionen.h"
+#include "turn/Tipps.h"
 
 namespace valdor::engine {
 
 namespace {
+
+// The tip window as the short help opens it (whatever the start-up setting).
+constexpr const char* TIPPS_AUS_KURZHILFE = "frmTip aus frmHilfe";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -43,14 +47,28 @@ std::unique_ptr<Schalenfenster> NeueOptionen(const Fensterbau& b) {
     return o;
 }
 
+// The tip window; a window that did not open (no tips file) is not shown.
+std::unique_ptr<Schalenfenster> NeueTipps(const Fensterbau& b, bool ausKurzhilfe) {
+    auto t = std::make_unique<Tipfenster>(b.dienste);
+    if (!t->Oeffnen(ausKurzhilfe)) return nullptr;
+    return t;
+}
+
+std::unique_ptr<Schalenfenster> NeueKurzhilfe(const Fensterbau& b) {
+    auto k = std::make_unique<Kurzhilfe>(b.dienste, InstPfadStandard().toStdString());
+    k->tippsZeigen = [oeffnen = b.oeffnen] { oeffnen(TIPPS_AUS_KURZHILFE); };
+    return k;
+}
+
 }  // namespace
 
 std::map<std::string, Fensterfabrik>& Fenstertabelle() {
     static std::map<std::string, Fensterfabrik> tabelle = {
         {"frmInfo", NeuesInfo},
         {"frmOptions", NeueOptionen},
-        // One line per window, e.g.
-        // {"frmTip", [](const Fensterbau& b) { return std::make_unique<Tip>(b.dienste); }},
+        {"frmTip", [](const Fensterbau& b) { return NeueTipps(b, false); }},
+        {TIPPS_AUS_KURZHILFE, [](const Fensterbau& b) { return NeueTipps(b, true); }},
+        {"frmHilfe", NeueKurzhilfe},
     };
     return tabelle;
 }
@@ -59,7 +77,8 @@ void Schalenstapel::Oeffnen(const std::string& name) {
     const auto& tabelle = Fenstertabelle();
     const auto it = tabelle.find(name);
     if (it == tabelle.end()) throw SzenarioFehler("the window \"" + name + "\" cannot be opened in the engine yet");
-    Hinlegen(it->second(Fensterbau{d_, version_, menue, [this](const std::string& n) { Oeffnen(n); }}));
+    auto f = it->second(Fensterbau{d_, version_, menue, [this](const std::string& n) { Oeffnen(n); }});
+    if (f) Hinlegen(std::move(f));
 }
 
 void Schalenstapel::Hinlegen(std::shared_ptr<Schalenfenster> f) {

@@ -26,6 +26,7 @@
 #include "persistence/SpielstandDialog.h"
 #include "persistence/Pfade.h"
 #include "turn/Hauptmenue.h"
+#include "turn/Tipps.h"
 #include "turn/Anfang.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
@@ -272,6 +273,8 @@ void Lauf::dienste() {
         return true;
     };
     s_.browser = browser;
+    // The help pages' folder when "Inst_Path" was never written.
+    SetzeHilfeStandard(InstPfadStandard().toStdString());
     dienste_.ui = &ui_;
     dienste_.cfg = &cfg_;
     dienste_.zufall = &zufall_;
