@@ -1,6 +1,7 @@
 // Valdor II: starts the game.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDate>
 #include <QMessageBox>
 #include <QScreen>
@@ -18,6 +19,8 @@
 #include "shell/Kommandozeile.h"
 #include "shell/Musik.h"
 #include "shell/QtKlang.h"
+#include "shell/Schale.h"
+#include "shell/Startpruefung.h"
 #include "shell/Start.h"
 #include "ui/Bildschirmfoto.h"
 #include "ui/Spielstart.h"
@@ -55,21 +58,50 @@ std::vector<std::string> Argumente(const QStringList& liste) {
     return v;
 }
 
+// The window scale ("Fenstergröße") goes to Qt as QT_SCALE_FACTOR, which Qt
+// reads when the application object is created: every window, font and
+// picture is then drawn larger at full sharpness. A factor the user set in
+// his environment wins. "auto" needs the screen's size, and only a running
+// Qt application can tell it (on X11, Wayland and the rest alike): a bare
+// QGuiApplication is created for that, asked and destroyed again before the
+// real one exists. It costs one more connection to the display (a few
+// milliseconds, see docs); a fixed percentage skips it. The probe works on
+// a copy of the arguments, so Qt's own options (-platform …) stay on the
+// real line.
+void FensterskalaSetzen(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+    valdor::Einstellungsspeicher e;
+    const std::string wert = e.ReadSetting("Fenstergröße", "auto");
+    int prozent = valdor::FesteFensterskala(wert);
+    if (prozent == 0) {
+        std::vector<char*> kopie(argv, argv + argc);
+        kopie.push_back(nullptr);
+        int n = argc;
+        QGuiApplication probe(n, kopie.data());
+        const QScreen* s = QGuiApplication::primaryScreen();
+        if (!s) return;
+        const QSize frei = s->availableGeometry().size();
+        prozent = valdor::Fensterskala(wert, frei.width(), frei.height());
+    }
+    if (prozent != 100) qputenv("QT_SCALE_FACTOR", QByteArray::number(prozent / 100.0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // --help and --version need no display: decided before Qt starts.
-    {
-        const valdor::Kommandozeile vorab = valdor::LeseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
-        if (vorab.art == valdor::Kommandozeile::Art::Hilfe) {
-            std::fputs(valdor::Hilfetext("ValdorII").c_str(), stdout);
-            return 0;
-        }
-        if (vorab.art == valdor::Kommandozeile::Art::Version) {
-            std::printf("Valdor II %s\n", valdor::Versionstext().c_str());
-            return 0;
-        }
+    const valdor::Kommandozeile vorab = valdor::LeseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
+    if (vorab.art == valdor::Kommandozeile::Art::Hilfe) {
+        std::fputs(valdor::Hilfetext("ValdorII").c_str(), stdout);
+        return 0;
     }
+    if (vorab.art == valdor::Kommandozeile::Art::Version) {
+        std::printf("Valdor II %s\n", valdor::Versionstext().c_str());
+        return 0;
+    }
+
+    // Review pictures are taken at the design size.
+    if (!vorab.Entwickler() && vorab.art == valdor::Kommandozeile::Art::Spiel) FensterskalaSetzen(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ValdorII"));
@@ -93,6 +125,14 @@ int main(int argc, char** argv) {
             if (datei.empty()) continue;
             const QString pfad = QString::fromStdString(datei);
             const bool ok = valdor::LadenBildschirmfoto(speichern, pfad, einstellungen);
+            std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(pfad));
+            return ok ? 0 : 1;
+        }
+        for (const auto& [menue, datei] :
+             {std::pair{false, kz.screenshotSplash}, std::pair{true, kz.screenshotMenue}}) {
+            if (datei.empty()) continue;
+            const QString pfad = QString::fromStdString(datei);
+            const bool ok = menue ? valdor::MenueBildschirmfoto(einstellungen, pfad) : valdor::SplashBildschirmfoto(pfad);
             std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(pfad));
             return ok ? 0 : 1;
         }
@@ -121,59 +161,32 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::unique_ptr<valdor::Spielsitzung> sitzung;
-    // From here on every way out of main is a clean end of the run.
-    struct SauberesEnde {
-        valdor::Einstellungen& e;
-        bool debug;
-        bool aktiv = false;
-        ~SauberesEnde() {
-            if (aktiv) valdor::Beenden(e, debug);
-        }
-    } sauber{einstellungen, kz.debug};
-    bool beenden = false;
     if (!kz.Entwickler()) {
-        const std::string version = valdor::Versionstext();
-        valdor::StartEinstellungen(einstellungen, version,
-                                   QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
-        (void)valdor::SchreibeLaufKoepfe(QString::fromStdString(version), kz.debug);
-        const bool absturz = valdor::Absturztest(einstellungen, startDialog, !kz.spielstand.empty());
-        sauber.aktiv = true;
-        if (!kz.mitArgument && !kz.debug) {
-            const QScreen* schirm = QGuiApplication::primaryScreen();
-            const int breite = schirm ? schirm->geometry().width() : valdor::frmValdor::Breite;
-            if (!valdor::ErsterStart(einstellungen, startDialog, breite, valdor::InstPfadStandard().toStdString()))
-                return 0;
+        const std::vector<std::string> fehlt = valdor::FehlendeDateien(valdor::ProgrammOrdner());
+        if (!fehlt.empty()) {
+            for (const std::string& f : fehlt)
+                std::fprintf(stderr, "%s/%s fehlt\n", qPrintable(valdor::ProgrammOrdner()), f.c_str());
+            std::fprintf(stderr, "Achtung: %s\n", valdor::FehlerBeimLaden().c_str());
+            QMessageBox::critical(nullptr, QStringLiteral("Achtung"), QString::fromStdString(valdor::FehlerBeimLaden()));
+            return 1;
         }
-        if (!kz.spielstand.empty()) {
-            sitzung = valdor::SpielstandSitzung(kz.spielstand, einstellungen, beenden);
-            if (!sitzung) return 0;
-        } else if (absturz) {
-            // After a crash the newest autosave is offered.
-            const QString auto_ = valdor::NeuesterAutosave();
-            if (!auto_.isEmpty() &&
-                startDialog.ShowMessageBox("Wollen Sie das Spiel vom letzten automatisch gesicherten Stand "
-                                           "fortsetzen?",
-                                           "Achtung!", true) == valdor::MB_JA) {
-                sitzung = valdor::SpielstandSitzung(auto_.toStdString(), einstellungen, beenden);
-                if (beenden) return 0;
-            }
-        }
-    }
-    if (!sitzung && kz.laden) {
-        sitzung = valdor::LadedialogZeigen(einstellungen, beenden);
-        if (!sitzung) return 0;
+        // Splash, background, menu and game run on the event loop; the
+        // program ends when the flow says so, not with its last window.
+        app.setQuitOnLastWindowClosed(false);
+        valdor::Schale schale(einstellungen, startDialog, kz);
+        schale.sound = sound;
+        schale.starten();
+        return app.exec();
     }
 
-    // The setup screen comes first; its start button hands over the entries.
+    // What is left are the review pictures of the setup screen and the main
+    // screen: no run of the game, so no settings, no logs, no menu.
     valdor::Einrichtung einrichtung = Vorgabe();
-    if (bild.isEmpty() && !sitzung) {
+    if (!setupBild.isEmpty()) {
         valdor::QtSpielerdialog setupDialog;
-        setupDialog.sound = sound;
         bool gespeichert = false;
-        auto ergebnis = valdor::SpielEinrichten(setupDialog, &einstellungen, nullptr, [&](valdor::frmAnfang& f) {
+        (void)valdor::SpielEinrichten(setupDialog, &einstellungen, nullptr, [&](valdor::frmAnfang& f) {
             setupDialog.setBesitzer(&f);
-            if (setupBild.isEmpty()) return;
             // Once the caption ticker is done, the window is saved and closed.
             QTimer::singleShot(2600, &f, [&] {
                 gespeichert = f.grab().save(setupBild);
@@ -182,21 +195,14 @@ int main(int argc, char** argv) {
             });
         });
         setupDialog.setBesitzer(nullptr);
-        if (!setupBild.isEmpty()) return gespeichert ? 0 : 1;
-        if (!ergebnis) return 0;
-        einrichtung = ergebnis->einrichtung;
+        return gespeichert ? 0 : 1;
     }
-    if (!sitzung) sitzung = valdor::NeueSitzung(einrichtung, einstellungen);
-    sitzung->dialog.sound = sound;
-    if (!bild.isEmpty())
-        valdor::BildschirmfotoAufnehmen(*sitzung, kz.weiter, bild);
-    // The music switch sits in the banner beside the window buttons; the music
-    // starts with the main screen and stops when it closes.
+    auto sitzung = valdor::NeueSitzung(einrichtung, einstellungen);
+    valdor::BildschirmfotoAufnehmen(*sitzung, kz.weiter, bild);
     auto* musik = new valdor::MusikSteuerung(sitzung->fenster.get());
     auto* schalter = new valdor::MusikSchalter(*musik, sitzung->fenster.get());
     schalter->setGeometry(sitzung->fenster->width() - 100, 4, 38, 38);
     sitzung->fenster->beimBeenden = [musik] { musik->Stoppe(); };
     sitzung->oeffnen();
-    if (bild.isEmpty()) musik->SpielBeginnt();
     return app.exec();
 }

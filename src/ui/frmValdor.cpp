@@ -593,8 +593,15 @@ void frmValdor::positionSpeichern() {
 }
 
 void frmValdor::closeEvent(QCloseEvent* e) {
+    const auto zu = [this] {
+        if (!geschlossenGemeldet_ && geschlossen) {
+            geschlossenGemeldet_ = true;
+            geschlossen();
+        }
+    };
     if (beendet_ || spielVorbei_) {
         e->accept();
+        zu();
         return;
     }
     diaEnde frage(this);
@@ -613,6 +620,7 @@ void frmValdor::closeEvent(QCloseEvent* e) {
         Abschied(s_);
     });
     e->accept();
+    zu();
 }
 
 }  // namespace valdor
