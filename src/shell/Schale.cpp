@@ -26,7 +26,6 @@
 #include "ui/frmLaden.h"
 #include "ui/frmSpiel.h"
 #include "ui/frmSplash.h"
-#include "ui/frmSplashEnd.h"
 #include "ui/frmValdor.h"
 
 namespace valdor {
@@ -248,20 +247,20 @@ void Schale::spielBeginnen(std::unique_ptr<Spielsitzung> s) {
     auto* musik = new MusikSteuerung(&f);
     auto* schalter = new MusikSchalter(*musik, &f);
     schalter->setGeometry(f.width() - 100, 4, 38, 38);
-    f.beimBeenden = [musik] { musik->Stoppe(); };
+    f.beimBeenden = [this, musik] {
+        musik->Stoppe();
+        // The farewell comes alone on the screen.
+        if (hg_ && cfg_.ReadSetting("HG_Spiel", "1") == "1") hg_->hide();
+    };
     f.geschlossen = [this] { QTimer::singleShot(0, this, &Schale::spielZuEnde); };
     sitzung_->oeffnen();
     musik->SpielBeginnt();
 }
 
 void Schale::spielZuEnde() {
-    if (hg_ && cfg_.ReadSetting("HG_Spiel", "1") == "1") hg_->hide();
-    splashEnd_ = std::make_unique<frmSplashEnd>();
-    connect(splashEnd_.get(), &frmSplashEnd::fertig, this, [this] {
-        beenden();
-        QTimer::singleShot(500, this, [this] { splashEnd_->ausblenden([this] { ende(0); }); });
-    });
-    splashEnd_->starten(true);
+    // The game showed its farewell before its window closed.
+    beenden();
+    QTimer::singleShot(500, this, [this] { ende(0); });
 }
 
 void Schale::hintergrundSchalten(bool an) {

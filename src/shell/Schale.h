@@ -3,7 +3,7 @@
 //
 //   splash → background window (when "HG_Spiel" is not "0") → main menu
 //   (crash test, first start, tips) → setup screen or load dialog → game →
-//   closing splash → Beenden → end.
+//   farewell (the game's own window frmSplashEnd) → Beenden → end.
 //
 // A start with a savegame goes from the background straight to the loaded
 // game. The exit procedure runs once on every way out, at the latest when
@@ -27,7 +27,6 @@ class Einstellungen;
 class frmHG;
 class frmSpiel;
 class frmSplash;
-class frmSplashEnd;
 class MusikSteuerung;
 struct Spielsitzung;
 
@@ -57,7 +56,6 @@ public:
     frmHG* hintergrund() const { return hg_.get(); }
     frmSpiel* menueFenster() const { return menueFenster_.get(); }
     Hauptmenue* menue() const { return menue_.get(); }
-    frmSplashEnd* splashEnde() const { return splashEnd_.get(); }
     Spielsitzung* sitzung() const { return sitzung_.get(); }
     bool beendet() const { return beendet_; }
 
@@ -84,7 +82,6 @@ private:
     std::unique_ptr<frmHG> hg_;
     std::unique_ptr<Hauptmenue> menue_;
     std::unique_ptr<frmSpiel> menueFenster_;
-    std::unique_ptr<frmSplashEnd> splashEnd_;
     std::unique_ptr<Spielsitzung> sitzung_;
 };
 

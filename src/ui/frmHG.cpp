@@ -1,5 +1,6 @@
 #include "ui/frmHG.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -56,9 +57,11 @@ void frmHG::zeigen() {
         delete svg_;
         svg_ = nullptr;
         const QString datei = BildDatei(bild);
-        auto* r = new QSvgRenderer(datei, this);
-        if (r->isValid()) svg_ = r;
-        else delete r;
+        if (QFileInfo::exists(datei)) {
+            auto* r = new QSvgRenderer(datei, this);
+            if (r->isValid()) svg_ = r;
+            else delete r;
+        }
     }
     if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
     label1_->setGeometry(0, height() / 2 - 40, width(), 80);

@@ -295,6 +295,7 @@ void frmValdor::klick(const std::string& name) {
         hide();
         positionSpeichern();
         if (beimBeenden) beimBeenden();
+        regelnAusfuehren([this] { Abschied(s_); });
         close();
     }
 }

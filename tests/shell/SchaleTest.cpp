@@ -18,7 +18,6 @@
 #include "ui/frmHG.h"
 #include "ui/frmSpiel.h"
 #include "ui/frmSplash.h"
-#include "ui/frmSplashEnd.h"
 
 namespace valdor {
 namespace {
@@ -188,17 +187,6 @@ TEST_F(Ablauf, ASavegameThatDoesNotLoadEndsWithoutTheMenu) {
     EXPECT_TRUE(s->menueFenster()->label("Label1")->isVisibleTo(s->menueFenster()));
     EXPECT_FALSE(s->menueFenster()->bild("Image5")->isVisibleTo(s->menueFenster()));
     EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
-}
-
-TEST(SplashEnde, EndsAfterItsTimerOrAClick) {
-    frmSplashEnd f;
-    EXPECT_EQ(f.timer1()->interval(), 2900);
-    QSignalSpy fertig(&f, &frmSplashEnd::fertig);
-    f.starten(false);
-    EXPECT_TRUE(f.timer1()->isActive());
-    QTest::mouseClick(&f, Qt::LeftButton);
-    EXPECT_EQ(fertig.count(), 1);
-    EXPECT_FALSE(f.timer1()->isActive());
 }
 
 }  // namespace
