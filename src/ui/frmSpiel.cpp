@@ -33,10 +33,23 @@ MenueKnopf::MenueKnopf(QWidget* parent) : BildFeld(parent) {
 }
 
 void MenueKnopf::paintEvent(QPaintEvent* e) {
-    BildFeld::paintEvent(e);
-    if (!hover_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    if (geladen()) {
+        p.end();
+        BildFeld::paintEvent(e);
+        p.begin(this);
+        p.setRenderHint(QPainter::Antialiasing);
+    } else {
+        // Without its picture the button still says what it does.
+        p.setPen(QPen(stil::GoldDunkel, 1.5));
+        p.setBrush(stil::Pergament);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        p.setFont(stil::Zierschrift(20));
+        p.setPen(isEnabled() ? stil::Tinte : stil::TinteBlass);
+        p.drawText(rect(), Qt::AlignCenter, toolTip());
+    }
+    if (!hover_) return;
     QColor licht = stil::Gold;
     licht.setAlpha(70);
     p.setPen(QPen(stil::Gold, 2));
@@ -129,6 +142,8 @@ void frmSpiel::aktualisieren() {
     const Bildschirm& t = m_.screen();
     if (const auto it = t.ctl.find(std::string_view("frmSpiel")); it != t.ctl.end())
         grund_->setBild(QString::fromStdString(it->second.bild));
+    // Without the picture the window's own dark ground shows.
+    grund_->setVisible(grund_->geladen());
     for (auto& [name, w] : bilder_) {
         const auto it = t.ctl.find(name);
         if (it == t.ctl.end()) continue;

@@ -27,6 +27,7 @@ frmSplash::frmSplash(SplashZeiten zeiten, QWidget* parent)
     bild->setObjectName(QStringLiteral("Bild"));
     bild->setGeometry(rect());
     bild->setBild(QStringLiteral("splash"));
+    bild->setVisible(bild->geladen());
     // A key anywhere ends the splash, also while the picture has the focus.
     bild->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -97,6 +98,12 @@ void frmSplash::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), stil::Tinte);
     p.setRenderHint(QPainter::Antialiasing);
     stil::Goldrand(p, QRectF(rect()).adjusted(3, 3, -3, -3), 4);
+    p.setPen(stil::Gold);
+    p.setFont(stil::Zierschrift(56));
+    p.drawText(QRect(0, 80, width(), 90), Qt::AlignCenter, QStringLiteral(" VALDOR II "));
+    p.setFont(stil::Schrift(16));
+    p.setPen(stil::PergamentDunkel);
+    p.drawText(QRect(0, 170, width(), 30), Qt::AlignCenter, QStringLiteral("Herrschen und Handeln"));
 }
 
 }  // namespace valdor
