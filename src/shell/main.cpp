@@ -1,7 +1,6 @@
 // Valdor II: starts the game.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDate>
 #include <QMessageBox>
 #include <QScreen>
@@ -64,10 +63,11 @@ std::vector<std::string> Argumente(const QStringList& liste) {
 // his environment wins. "auto" needs the screen's size, and only a running
 // Qt application can tell it (on X11, Wayland and the rest alike): a bare
 // QGuiApplication is created for that, asked and destroyed again before the
-// real one exists. It costs one more connection to the display (a few
-// milliseconds, see docs); a fixed percentage skips it. The probe works on
-// a copy of the arguments, so Qt's own options (-platform …) stay on the
-// real line.
+// real one exists. It costs one more connection to the display: 50 to
+// 200 ms measured on a busy machine where a whole minimal Qt program took
+// about 0.5 s to show its window. A fixed percentage skips it. The probe
+// works on a copy of the arguments, so Qt's own options (-platform …) stay
+// on the real line.
 void FensterskalaSetzen(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
     valdor::Einstellungsspeicher e;

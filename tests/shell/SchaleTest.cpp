@@ -114,6 +114,30 @@ protected:
     }
 };
 
+TEST_F(Ablauf, TheSplashFollowsTheSoundSetting) {
+    struct Fall {
+        const char* sound;
+        bool messen;
+        int timer1;
+        std::vector<std::string> gespielt;
+    } faelle[] = {{"on", false, 1900, {"valdor2.wav:1"}}, {"off", false, 10, {}}, {"on", true, 0, {}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.sound) + (f.messen ? " messen" : ""));
+        e.WriteSetting("Sound", f.sound);
+        Kommandozeile kz;
+        kz.messen = f.messen;
+        auto s = NeueSchale(kz);
+        std::vector<std::string> gespielt;
+        s->sound = [&](const std::string& name, int mode) { gespielt.push_back(name + ":" + std::to_string(mode)); };
+        s->splashZeigen();
+        ASSERT_TRUE(s->splash());
+        EXPECT_EQ(s->splash()->timer1()->interval(), f.timer1);
+        EXPECT_TRUE(s->splash()->isVisible());
+        EXPECT_EQ(gespielt, f.gespielt);
+        EXPECT_EQ(e.ReadSetting("Sound", ""), f.sound);
+    }
+}
+
 TEST_F(Ablauf, Image10RunsTheExitProcedure) {
     for (const char* hg : {"0", "1"}) {
         SCOPED_TRACE(hg);
