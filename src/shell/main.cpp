@@ -1,6 +1,12 @@
 // Valdor II: starts the game.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <unistd.h>
+#include <cstdlib>
 #include <QDate>
 #include <QMessageBox>
 #include <QScreen>
@@ -60,30 +66,85 @@ std::vector<std::string> Argumente(const QStringList& liste) {
 // The window scale ("Fenstergröße") goes to Qt as QT_SCALE_FACTOR, which Qt
 // reads when the application object is created: every window, font and
 // picture is then drawn larger at full sharpness. A factor the user set in
-// his environment wins. "auto" needs the screen's size, and only a running
-// Qt application can tell it (on X11, Wayland and the rest alike): a bare
-// QGuiApplication is created for that, asked and destroyed again before the
-// real one exists. It costs one more connection to the display: 50 to
-// 200 ms measured on a busy machine where a whole minimal Qt program took
-// about 0.5 s to show its window. A fixed percentage skips it. The probe
-// works on a copy of the arguments, so Qt's own options (-platform …) stay
-// on the real line.
-void FensterskalaSetzen(int argc, char** argv) {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+// his environment wins.
+//
+// "auto" needs the screen's size, and only a running Qt application can tell
+// it (on X11, Wayland and the rest alike). Asking a throw-away
+// QGuiApplication first costs a second connection to the display, about
+// 100 ms measured against 120 ms for a whole minimal Qt program, on every
+// start. So the available size is remembered in the user folder:
+// a start uses the remembered size, and once the real application exists it
+// compares. A changed screen is remembered anew; only when it changes the
+// chosen step, the program starts itself once more before any window or
+// lock exists. Without a remembered size (the first start, a cleared cache)
+// the throw-away application asks. A fixed percentage needs none of this.
+struct Skalenwahl {
+    std::string wert;
+    int prozent = 100;
+    bool gemerkt = false;  // chosen from the remembered size
+};
+
+QString BildschirmMerker() { return valdor::BenutzerOrdner() + QStringLiteral("/bildschirm.txt"); }
+
+QSize GemerkterBildschirm() {
+    QFile f(BildschirmMerker());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> teile = f.readAll().simplified().split(' ');
+    if (teile.size() != 2) return {};
+    const QSize g(teile[0].toInt(), teile[1].toInt());
+    return g.width() > 0 && g.height() > 0 ? g : QSize();
+}
+
+void BildschirmMerken(const QSize& frei) {
+    QDir().mkpath(QFileInfo(BildschirmMerker()).path());
+    QSaveFile f(BildschirmMerker());
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(QByteArray::number(frei.width()) + ' ' + QByteArray::number(frei.height()) + '\n');
+    f.commit();
+}
+
+Skalenwahl FensterskalaSetzen(int argc, char** argv) {
+    Skalenwahl w;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return w;
     valdor::Einstellungsspeicher e;
-    const std::string wert = e.ReadSetting("Fenstergröße", "auto");
-    int prozent = valdor::FesteFensterskala(wert);
-    if (prozent == 0) {
-        std::vector<char*> kopie(argv, argv + argc);
-        kopie.push_back(nullptr);
-        int n = argc;
-        QGuiApplication probe(n, kopie.data());
-        const QScreen* s = QGuiApplication::primaryScreen();
-        if (!s) return;
-        const QSize frei = s->availableGeometry().size();
-        prozent = valdor::Fensterskala(wert, frei.width(), frei.height());
+    w.wert = e.ReadSetting("Fenstergröße", "auto");
+    w.prozent = valdor::FesteFensterskala(w.wert);
+    if (w.prozent == 0) {
+        QSize frei = GemerkterBildschirm();
+        w.gemerkt = frei.isValid();
+        if (!w.gemerkt) {
+            // The probe works on a copy of the arguments, so Qt's own options
+            // (-platform …) stay on the real line.
+            std::vector<char*> kopie(argv, argv + argc);
+            kopie.push_back(nullptr);
+            int n = argc;
+            QGuiApplication probe(n, kopie.data());
+            if (const QScreen* s = QGuiApplication::primaryScreen()) frei = s->availableGeometry().size();
+            if (frei.isValid()) BildschirmMerken(frei);
+        }
+        w.prozent = valdor::Fensterskala(w.wert, frei.width(), frei.height());
     }
-    if (prozent != 100) qputenv("QT_SCALE_FACTOR", QByteArray::number(prozent / 100.0));
+    if (w.prozent != 100) qputenv("QT_SCALE_FACTOR", QByteArray::number(w.prozent / 100.0));
+    return w;
+}
+
+// With the real application: was the remembered screen the real one? When a
+// new size asks for another step, the program starts anew (once).
+void FensterskalaPruefen(const Skalenwahl& w, bool neuGestartet, char** urArgumente) {
+    if (!w.gemerkt) return;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QSize frei = (QSizeF(s->availableGeometry().size()) * (w.prozent / 100.0)).toSize();
+    const QSize alt = GemerkterBildschirm();
+    if (std::abs(frei.width() - alt.width()) <= 2 && std::abs(frei.height() - alt.height()) <= 2) return;
+    BildschirmMerken(frei);
+    if (valdor::Fensterskala(w.wert, frei.width(), frei.height()) == w.prozent) return;
+    if (neuGestartet) return;
+    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("VALDOR_SKALA_NEU", "1");
+    execv("/proc/self/exe", urArgumente);
+    // Not possible here: this run keeps its step, the next one fits.
+    qunsetenv("VALDOR_SKALA_NEU");
 }
 
 }  // namespace
@@ -101,9 +162,17 @@ int main(int argc, char** argv) {
     }
 
     // Review pictures are taken at the design size.
-    if (!vorab.Entwickler() && vorab.art == valdor::Kommandozeile::Art::Spiel) FensterskalaSetzen(argc, argv);
+    Skalenwahl skala;
+    if (!vorab.Entwickler() && vorab.art == valdor::Kommandozeile::Art::Spiel) skala = FensterskalaSetzen(argc, argv);
+    // QApplication takes its own options off argv; a new start needs them all.
+    std::vector<char*> urArgumente(argv, argv + argc);
+    urArgumente.push_back(nullptr);
+    // A start that was made for a new scale is not repeated.
+    const bool neuGestartet = qEnvironmentVariableIsSet("VALDOR_SKALA_NEU");
+    qunsetenv("VALDOR_SKALA_NEU");
 
     QApplication app(argc, argv);
+    FensterskalaPruefen(skala, neuGestartet, urArgumente.data());
     QApplication::setApplicationName(QStringLiteral("ValdorII"));
     valdor::stil::Anwenden(app);
     // Qt has taken its own options (-platform, -style …) off the line by now.

@@ -46,6 +46,7 @@ protected:
         auto& p = *laeufe_.emplace_back(std::make_unique<QProcess>());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         p.setProcessEnvironment(env);
         p.start(Programm(), argumente);
         EXPECT_TRUE(p.waitForStarted()) << Programm().toStdString();
@@ -128,6 +129,25 @@ TEST_F(Programm_, MeasuringRunEndsCleanlyOnceTheMenuIsShown) {
     EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
     // Measuring leaves the player's settings as they were.
     EXPECT_EQ(e.ReadSetting("Sound", "<fehlt>"), "<fehlt>");
+}
+
+TEST_F(Programm_, AChangedScreenIsRememberedAndTheStartRepeatedAtItsScale) {
+    // Remembered from a large screen; the offscreen screen is 800×800.
+    const QString merker = tmp.filePath(QStringLiteral("data/ValdorII/bildschirm.txt"));
+    QDir().mkpath(QFileInfo(merker).path());
+    {
+        QFile f(merker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("2560 1440\n");
+    }
+    QProcess& p = Starte({QStringLiteral("--messen")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile f(merker);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().trimmed(), "800 800");
+    // The repeated start is the only run that counted.
+    EXPECT_EQ(Einstellungsspeicher().ReadSetting("Runtimes", ""), "1");
 }
 
 TEST_F(Programm_, MissingFilesEndTheStart) {
