@@ -3,6 +3,7 @@
 
 #include "shell/Schale.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -15,7 +16,9 @@
 #include "persistence/Profil.h"
 #include "shell/Startpruefung.h"
 #include "support/FakeDialog.h"
+#include "ui/Spielstart.h"
 #include "ui/frmHG.h"
+#include "ui/frmValdor.h"
 #include "ui/frmSpiel.h"
 #include "ui/frmSplash.h"
 
@@ -210,6 +213,41 @@ TEST_F(Ablauf, ASavegameThatDoesNotLoadEndsWithoutTheMenu) {
     // The menu only said "Spiel wird geladen..." and offered nothing.
     EXPECT_TRUE(s->menueFenster()->label("Label1")->isVisibleTo(s->menueFenster()));
     EXPECT_FALSE(s->menueFenster()->bild("Image5")->isVisibleTo(s->menueFenster()));
+    EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
+}
+
+TEST_F(Ablauf, QuittingTheGameShowsTheFarewellAndEnds) {
+    e.WriteSetting("Ende", "1");
+    e.WriteSetting("Sound", "off");
+    Kommandozeile kz;
+    kz.mitArgument = true;
+    auto s = NeueSchale(kz);
+    s->menuePhase();
+    // Every window that waits for the player is answered: the question
+    // whether to end with "JA", anything else with its default key.
+    std::vector<std::string> fenster;
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        fenster.push_back(w->objectName().toStdString());
+        if (auto* ja = w->findChild<QAbstractButton*>(QStringLiteral("cmdJA"))) ja->click();
+        else QTest::keyClick(w, Qt::Key_Return);
+    });
+    antwort.start(50);
+    Einrichtung ein;
+    ein.anzahl = 1;
+    ein.namen[0] = "Karl";
+    ein.laender[0] = "Bayern";
+    s->spielBeginnen(NeueSitzung(ein, e));
+    ASSERT_TRUE(s->sitzung());
+    EXPECT_FALSE(s->menueFenster()->isVisible());
+    EXPECT_EQ(e.ReadSetting("Ende", ""), "0");
+    s->sitzung()->fenster->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !enden.empty(); }, 8000));
+    antwort.stop();
+    EXPECT_EQ(enden, std::vector<int>{0});
+    EXPECT_NE(std::find(fenster.begin(), fenster.end(), "frmSplashEnd"), fenster.end()) << ::testing::PrintToString(fenster);
     EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
 }
 
