@@ -31,6 +31,8 @@ constexpr Wertoption kWertoptionen[] = {
     {"screenshot-setup", &Kommandozeile::screenshotSetup},
     {"screenshot-laden", &Kommandozeile::screenshotLaden},
     {"screenshot-speichern", &Kommandozeile::screenshotSpeichern},
+    {"screenshot-splash", &Kommandozeile::screenshotSplash},
+    {"screenshot-menue", &Kommandozeile::screenshotMenue},
 };
 
 bool IstZahl(const std::string& s) {
@@ -66,6 +68,10 @@ Kommandozeile LeseKommandozeile(const std::vector<std::string>& argumente) {
             }
             if (name == "laden" && !mitGleich) {
                 k.laden = true;
+                continue;
+            }
+            if (name == "messen" && !mitGleich) {
+                k.messen = true;
                 continue;
             }
             const auto holeWert = [&]() -> bool {
@@ -114,12 +120,16 @@ std::string Hilfetext(const std::string& programm) {
            "  --laden           mit dem Ladedialog beginnen\n"
            "  -h, --help        diese Hilfe zeigen\n"
            "  -v, --version     die Version zeigen\n"
+           "  --messen          nur zum Messen der Startzeit: ohne Wartezeit und Ton,\n"
+           "                    endet, sobald das Hauptmenü gezeigt ist\n"
            "\n"
            "Für Entwickler (Bild speichern und beenden):\n"
            "  --screenshot DATEI [--weiter N]   Hauptschirm, nach N-mal WEITER\n"
            "  --screenshot-setup DATEI          Spiel-Einstellungen\n"
            "  --screenshot-laden DATEI          Ladedialog\n"
-           "  --screenshot-speichern DATEI      Speicherdialog\n";
+           "  --screenshot-speichern DATEI      Speicherdialog\n"
+           "  --screenshot-splash DATEI         Startbild\n"
+           "  --screenshot-menue DATEI          Hauptmenü über dem Hintergrund\n";
 }
 
 std::string Versionstext() { return VALDOR_VERSION; }

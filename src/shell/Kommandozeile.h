@@ -28,6 +28,12 @@ struct Kommandozeile {
     std::string screenshotSetup;
     std::string screenshotLaden;
     std::string screenshotSpeichern;
+    std::string screenshotSplash;
+    std::string screenshotMenue;
+
+    // For measuring the start only: no waiting in the splash, no sound, and
+    // the program ends as soon as the main menu has been drawn.
+    bool messen = false;
 
     // Any argument at all (the first-start greeting and the tips wait for a
     // plain start).
@@ -35,7 +41,7 @@ struct Kommandozeile {
 
     bool Entwickler() const {
         return !screenshot.empty() || !screenshotSetup.empty() || !screenshotLaden.empty() ||
-               !screenshotSpeichern.empty();
+               !screenshotSpeichern.empty() || !screenshotSplash.empty() || !screenshotMenue.empty();
     }
 };
 

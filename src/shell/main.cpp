@@ -1,6 +1,12 @@
 // Valdor II: starts the game.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <unistd.h>
+#include <cstdlib>
 #include <QDate>
 #include <QMessageBox>
 #include <QScreen>
@@ -18,6 +24,8 @@
 #include "shell/Kommandozeile.h"
 #include "shell/Musik.h"
 #include "shell/QtKlang.h"
+#include "shell/Schale.h"
+#include "shell/Startpruefung.h"
 #include "shell/Start.h"
 #include "ui/Bildschirmfoto.h"
 #include "ui/Spielstart.h"
@@ -55,23 +63,116 @@ std::vector<std::string> Argumente(const QStringList& liste) {
     return v;
 }
 
+// The window scale ("Fenstergröße") goes to Qt as QT_SCALE_FACTOR, which Qt
+// reads when the application object is created: every window, font and
+// picture is then drawn larger at full sharpness. A factor the user set in
+// his environment wins.
+//
+// "auto" needs the screen's size, and only a running Qt application can tell
+// it (on X11, Wayland and the rest alike). Asking a throw-away
+// QGuiApplication first costs a second connection to the display, about
+// 100 ms measured against 120 ms for a whole minimal Qt program, on every
+// start. So the available size is remembered in the user folder:
+// a start uses the remembered size, and once the real application exists it
+// compares. A changed screen is remembered anew; only when it changes the
+// chosen step, the program starts itself once more before any window or
+// lock exists. Without a remembered size (the first start, a cleared cache)
+// the throw-away application asks. A fixed percentage needs none of this.
+struct Skalenwahl {
+    std::string wert;
+    int prozent = 100;
+    bool gemerkt = false;  // chosen from the remembered size
+};
+
+QString BildschirmMerker() { return valdor::BenutzerOrdner() + QStringLiteral("/bildschirm.txt"); }
+
+QSize GemerkterBildschirm() {
+    QFile f(BildschirmMerker());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> teile = f.readAll().simplified().split(' ');
+    if (teile.size() != 2) return {};
+    const QSize g(teile[0].toInt(), teile[1].toInt());
+    return g.width() > 0 && g.height() > 0 ? g : QSize();
+}
+
+void BildschirmMerken(const QSize& frei) {
+    QDir().mkpath(QFileInfo(BildschirmMerker()).path());
+    QSaveFile f(BildschirmMerker());
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(QByteArray::number(frei.width()) + ' ' + QByteArray::number(frei.height()) + '\n');
+    f.commit();
+}
+
+Skalenwahl FensterskalaSetzen(int argc, char** argv) {
+    Skalenwahl w;
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return w;
+    valdor::Einstellungsspeicher e;
+    w.wert = e.ReadSetting("Fenstergröße", "auto");
+    w.prozent = valdor::FesteFensterskala(w.wert);
+    if (w.prozent == 0) {
+        QSize frei = GemerkterBildschirm();
+        w.gemerkt = frei.isValid();
+        if (!w.gemerkt) {
+            // The probe works on a copy of the arguments, so Qt's own options
+            // (-platform …) stay on the real line.
+            std::vector<char*> kopie(argv, argv + argc);
+            kopie.push_back(nullptr);
+            int n = argc;
+            QGuiApplication probe(n, kopie.data());
+            if (const QScreen* s = QGuiApplication::primaryScreen()) frei = s->availableGeometry().size();
+            if (frei.isValid()) BildschirmMerken(frei);
+        }
+        w.prozent = valdor::Fensterskala(w.wert, frei.width(), frei.height());
+    }
+    if (w.prozent != 100) qputenv("QT_SCALE_FACTOR", QByteArray::number(w.prozent / 100.0));
+    return w;
+}
+
+// With the real application: was the remembered screen the real one? When a
+// new size asks for another step, the program starts anew (once).
+void FensterskalaPruefen(const Skalenwahl& w, bool neuGestartet, char** urArgumente) {
+    if (!w.gemerkt) return;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QSize frei = (QSizeF(s->availableGeometry().size()) * (w.prozent / 100.0)).toSize();
+    const QSize alt = GemerkterBildschirm();
+    if (std::abs(frei.width() - alt.width()) <= 2 && std::abs(frei.height() - alt.height()) <= 2) return;
+    BildschirmMerken(frei);
+    if (valdor::Fensterskala(w.wert, frei.width(), frei.height()) == w.prozent) return;
+    if (neuGestartet) return;
+    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("VALDOR_SKALA_NEU", "1");
+    execv("/proc/self/exe", urArgumente);
+    // Not possible here: this run keeps its step, the next one fits.
+    qunsetenv("VALDOR_SKALA_NEU");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // --help and --version need no display: decided before Qt starts.
-    {
-        const valdor::Kommandozeile vorab = valdor::LeseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
-        if (vorab.art == valdor::Kommandozeile::Art::Hilfe) {
-            std::fputs(valdor::Hilfetext("ValdorII").c_str(), stdout);
-            return 0;
-        }
-        if (vorab.art == valdor::Kommandozeile::Art::Version) {
-            std::printf("Valdor II %s\n", valdor::Versionstext().c_str());
-            return 0;
-        }
+    const valdor::Kommandozeile vorab = valdor::LeseKommandozeile(std::vector<std::string>(argv + 1, argv + argc));
+    if (vorab.art == valdor::Kommandozeile::Art::Hilfe) {
+        std::fputs(valdor::Hilfetext("ValdorII").c_str(), stdout);
+        return 0;
+    }
+    if (vorab.art == valdor::Kommandozeile::Art::Version) {
+        std::printf("Valdor II %s\n", valdor::Versionstext().c_str());
+        return 0;
     }
 
+    // Review pictures are taken at the design size.
+    Skalenwahl skala;
+    if (!vorab.Entwickler() && vorab.art == valdor::Kommandozeile::Art::Spiel) skala = FensterskalaSetzen(argc, argv);
+    // QApplication takes its own options off argv; a new start needs them all.
+    std::vector<char*> urArgumente(argv, argv + argc);
+    urArgumente.push_back(nullptr);
+    // A start that was made for a new scale is not repeated.
+    const bool neuGestartet = qEnvironmentVariableIsSet("VALDOR_SKALA_NEU");
+    qunsetenv("VALDOR_SKALA_NEU");
+
     QApplication app(argc, argv);
+    FensterskalaPruefen(skala, neuGestartet, urArgumente.data());
     QApplication::setApplicationName(QStringLiteral("ValdorII"));
     valdor::stil::Anwenden(app);
     // Qt has taken its own options (-platform, -style …) off the line by now.
@@ -93,6 +194,14 @@ int main(int argc, char** argv) {
             if (datei.empty()) continue;
             const QString pfad = QString::fromStdString(datei);
             const bool ok = valdor::LadenBildschirmfoto(speichern, pfad, einstellungen);
+            std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(pfad));
+            return ok ? 0 : 1;
+        }
+        for (const auto& [menue, datei] :
+             {std::pair{false, kz.screenshotSplash}, std::pair{true, kz.screenshotMenue}}) {
+            if (datei.empty()) continue;
+            const QString pfad = QString::fromStdString(datei);
+            const bool ok = menue ? valdor::MenueBildschirmfoto(einstellungen, pfad) : valdor::SplashBildschirmfoto(pfad);
             std::fprintf(stderr, "%s %s\n", ok ? "saved" : "could not save", qPrintable(pfad));
             return ok ? 0 : 1;
         }
@@ -121,59 +230,32 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::unique_ptr<valdor::Spielsitzung> sitzung;
-    // From here on every way out of main is a clean end of the run.
-    struct SauberesEnde {
-        valdor::Einstellungen& e;
-        bool debug;
-        bool aktiv = false;
-        ~SauberesEnde() {
-            if (aktiv) valdor::Beenden(e, debug);
-        }
-    } sauber{einstellungen, kz.debug};
-    bool beenden = false;
     if (!kz.Entwickler()) {
-        const std::string version = valdor::Versionstext();
-        valdor::StartEinstellungen(einstellungen, version,
-                                   QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString());
-        (void)valdor::SchreibeLaufKoepfe(QString::fromStdString(version), kz.debug);
-        const bool absturz = valdor::Absturztest(einstellungen, startDialog, !kz.spielstand.empty());
-        sauber.aktiv = true;
-        if (!kz.mitArgument && !kz.debug) {
-            const QScreen* schirm = QGuiApplication::primaryScreen();
-            const int breite = schirm ? schirm->geometry().width() : valdor::frmValdor::Breite;
-            if (!valdor::ErsterStart(einstellungen, startDialog, breite, valdor::InstPfadStandard().toStdString()))
-                return 0;
+        const std::vector<std::string> fehlt = valdor::FehlendeDateien(valdor::ProgrammOrdner());
+        if (!fehlt.empty()) {
+            for (const std::string& f : fehlt)
+                std::fprintf(stderr, "%s/%s fehlt\n", qPrintable(valdor::ProgrammOrdner()), f.c_str());
+            std::fprintf(stderr, "Achtung: %s\n", valdor::FehlerBeimLaden().c_str());
+            QMessageBox::critical(nullptr, QStringLiteral("Achtung"), QString::fromStdString(valdor::FehlerBeimLaden()));
+            return 1;
         }
-        if (!kz.spielstand.empty()) {
-            sitzung = valdor::SpielstandSitzung(kz.spielstand, einstellungen, beenden);
-            if (!sitzung) return 0;
-        } else if (absturz) {
-            // After a crash the newest autosave is offered.
-            const QString auto_ = valdor::NeuesterAutosave();
-            if (!auto_.isEmpty() &&
-                startDialog.ShowMessageBox("Wollen Sie das Spiel vom letzten automatisch gesicherten Stand "
-                                           "fortsetzen?",
-                                           "Achtung!", true) == valdor::MB_JA) {
-                sitzung = valdor::SpielstandSitzung(auto_.toStdString(), einstellungen, beenden);
-                if (beenden) return 0;
-            }
-        }
-    }
-    if (!sitzung && kz.laden) {
-        sitzung = valdor::LadedialogZeigen(einstellungen, beenden);
-        if (!sitzung) return 0;
+        // Splash, background, menu and game run on the event loop; the
+        // program ends when the flow says so, not with its last window.
+        app.setQuitOnLastWindowClosed(false);
+        valdor::Schale schale(einstellungen, startDialog, kz);
+        schale.sound = sound;
+        schale.starten();
+        return app.exec();
     }
 
-    // The setup screen comes first; its start button hands over the entries.
+    // What is left are the review pictures of the setup screen and the main
+    // screen: no run of the game, so no settings, no logs, no menu.
     valdor::Einrichtung einrichtung = Vorgabe();
-    if (bild.isEmpty() && !sitzung) {
+    if (!setupBild.isEmpty()) {
         valdor::QtSpielerdialog setupDialog;
-        setupDialog.sound = sound;
         bool gespeichert = false;
-        auto ergebnis = valdor::SpielEinrichten(setupDialog, &einstellungen, nullptr, [&](valdor::frmAnfang& f) {
+        (void)valdor::SpielEinrichten(setupDialog, &einstellungen, nullptr, [&](valdor::frmAnfang& f) {
             setupDialog.setBesitzer(&f);
-            if (setupBild.isEmpty()) return;
             // Once the caption ticker is done, the window is saved and closed.
             QTimer::singleShot(2600, &f, [&] {
                 gespeichert = f.grab().save(setupBild);
@@ -182,21 +264,14 @@ int main(int argc, char** argv) {
             });
         });
         setupDialog.setBesitzer(nullptr);
-        if (!setupBild.isEmpty()) return gespeichert ? 0 : 1;
-        if (!ergebnis) return 0;
-        einrichtung = ergebnis->einrichtung;
+        return gespeichert ? 0 : 1;
     }
-    if (!sitzung) sitzung = valdor::NeueSitzung(einrichtung, einstellungen);
-    sitzung->dialog.sound = sound;
-    if (!bild.isEmpty())
-        valdor::BildschirmfotoAufnehmen(*sitzung, kz.weiter, bild);
-    // The music switch sits in the banner beside the window buttons; the music
-    // starts with the main screen and stops when it closes.
+    auto sitzung = valdor::NeueSitzung(einrichtung, einstellungen);
+    valdor::BildschirmfotoAufnehmen(*sitzung, kz.weiter, bild);
     auto* musik = new valdor::MusikSteuerung(sitzung->fenster.get());
     auto* schalter = new valdor::MusikSchalter(*musik, sitzung->fenster.get());
     schalter->setGeometry(sitzung->fenster->width() - 100, 4, 38, 38);
     sitzung->fenster->beimBeenden = [musik] { musik->Stoppe(); };
     sitzung->oeffnen();
-    if (bild.isEmpty()) musik->SpielBeginnt();
     return app.exec();
 }

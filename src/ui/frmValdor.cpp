@@ -293,6 +293,7 @@ void frmValdor::klick(const std::string& name) {
         hide();
         positionSpeichern();
         if (beimBeenden) beimBeenden();
+        regelnAusfuehren([this] { Abschied(s_); });
         close();
     }
 }
@@ -598,8 +599,15 @@ void frmValdor::positionSpeichern() {
 }
 
 void frmValdor::closeEvent(QCloseEvent* e) {
+    const auto zu = [this] {
+        if (!geschlossenGemeldet_ && geschlossen) {
+            geschlossenGemeldet_ = true;
+            geschlossen();
+        }
+    };
     if (beendet_ || spielVorbei_) {
         e->accept();
+        zu();
         return;
     }
     diaEnde frage(this);
@@ -618,6 +626,7 @@ void frmValdor::closeEvent(QCloseEvent* e) {
         Abschied(s_);
     });
     e->accept();
+    zu();
 }
 
 }  // namespace valdor

@@ -63,6 +63,8 @@ public:
     std::function<void()> hilfe;
     std::function<void()> hintergrundMinimieren;
     std::function<void()> beimBeenden;
+    // Once, when the window has closed for good (the game is over).
+    std::function<void()> geschlossen;
     // Once the game-over sequence runs, closing asks nothing.
     void setSpielVorbei(bool v) { spielVorbei_ = v; }
 
@@ -121,6 +123,7 @@ private:
     bool anzeigeAbkuerzen_ = false;
     bool leertaste_ = false;
     bool spielVorbei_ = false;
+    bool geschlossenGemeldet_ = false;
     bool beendet_ = false;
     int hg_ = 1;
     QPoint ziehAbstand_;

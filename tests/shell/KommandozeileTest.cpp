@@ -66,6 +66,18 @@ TEST(Kommandozeile, DeveloperSwitchesTakeTheirValues) {
     EXPECT_TRUE(c.laden);
     EXPECT_FALSE(c.Entwickler());
     EXPECT_TRUE(c.mitArgument);
+
+    // Measuring is a real run; the pictures of splash and menu are not.
+    const Kommandozeile d = LeseKommandozeile({"--messen"});
+    EXPECT_EQ(d.art, A::Spiel);
+    EXPECT_TRUE(d.messen);
+    EXPECT_FALSE(d.Entwickler());
+    EXPECT_TRUE(d.mitArgument);
+    EXPECT_EQ(LeseKommandozeile({"--messen=1"}).art, A::Abgelehnt);
+    const Kommandozeile e = LeseKommandozeile({"--screenshot-menue", "m.png", "--screenshot-splash=s.png"});
+    EXPECT_EQ(e.screenshotMenue, "m.png");
+    EXPECT_EQ(e.screenshotSplash, "s.png");
+    EXPECT_TRUE(e.Entwickler());
 }
 
 }  // namespace

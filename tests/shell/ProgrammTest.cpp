@@ -1,6 +1,8 @@
 // Short runs of the real program.
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,6 +20,17 @@ QString Programm() {
 
 class Programm_ : public test::FrischesProfil {
 protected:
+    void SetUp() override {
+        FrischesProfil::SetUp();
+        // The program folder holds what an installation must have.
+        for (const char* datei : {"sounds/valdor2.wav", "hilfe/index.htm", "lesen.txt"}) {
+            const QString pfad = tmp.filePath(QStringLiteral("prog/") + QString::fromLatin1(datei));
+            QDir().mkpath(QFileInfo(pfad).path());
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    }
+
     void TearDown() override {
         for (auto& p : laeufe_) {
             if (p->state() != QProcess::NotRunning) {
@@ -33,6 +46,7 @@ protected:
         auto& p = *laeufe_.emplace_back(std::make_unique<QProcess>());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         p.setProcessEnvironment(env);
         p.start(Programm(), argumente);
         EXPECT_TRUE(p.waitForStarted()) << Programm().toStdString();
@@ -103,6 +117,47 @@ TEST_F(Programm_, SecondCopyIsRefusedAndALockLeftByAKilledCopyIsNot) {
         << err3.toStdString();
     EXPECT_FALSE(err3.contains("läuft bereits"));
     EXPECT_EQ(e.ReadSetting("Runtimes", ""), "2");
+}
+
+TEST_F(Programm_, MeasuringRunEndsCleanlyOnceTheMenuIsShown) {
+    QProcess& p = Starte({QStringLiteral("--messen")});
+    ASSERT_TRUE(p.waitForFinished(20000)) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    Einstellungsspeicher e;
+    EXPECT_EQ(e.ReadSetting("Runtimes", ""), "1");
+    EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
+    // Measuring leaves the player's settings as they were.
+    EXPECT_EQ(e.ReadSetting("Sound", "<fehlt>"), "<fehlt>");
+}
+
+TEST_F(Programm_, AChangedScreenIsRememberedAndTheStartRepeatedAtItsScale) {
+    // Remembered from a large screen; the offscreen screen is 800×800.
+    const QString merker = tmp.filePath(QStringLiteral("data/ValdorII/bildschirm.txt"));
+    QDir().mkpath(QFileInfo(merker).path());
+    {
+        QFile f(merker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("2560 1440\n");
+    }
+    QProcess& p = Starte({QStringLiteral("--messen")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile f(merker);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().trimmed(), "800 800");
+    // The repeated start is the only run that counted.
+    EXPECT_EQ(Einstellungsspeicher().ReadSetting("Runtimes", ""), "1");
+}
+
+TEST_F(Programm_, MissingFilesEndTheStart) {
+    QFile::remove(tmp.filePath(QStringLiteral("prog/lesen.txt")));
+    QProcess& p = Starte();
+    QByteArray err;
+    EXPECT_TRUE(Warte(p, err, "Achtung: Fehler beim Laden!")) << err.toStdString();
+    EXPECT_TRUE(err.contains("lesen.txt fehlt")) << err.toStdString();
+    Einstellungsspeicher e;
+    EXPECT_EQ(e.ReadSetting("Runtimes", "<fehlt>"), "<fehlt>");
 }
 
 TEST_F(Programm_, RefusedArgumentIsNoRun) {
