@@ -17,12 +17,14 @@
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
-#include "shell/Anschluesse.h"
 #include "shell/Musik.h"
 #include "shell/Start.h"
 #include "ui/Spielstart.h"
 #include "ui/frmAnfang.h"
 #include "ui/frmHG.h"
+#include "ui/frmInfo.h"
+#include "ui/frmOptions.h"
+#include "ui/frmTip.h"
 #include "ui/frmLaden.h"
 #include "ui/frmSpiel.h"
 #include "ui/frmSplash.h"
@@ -113,17 +115,20 @@ void Schale::menueAufbauen() {
     m.neuesSpiel = [this] { neuesSpiel(); };
     m.laden = [this] { laden(); };
     m.optionen = [this] {
-        Menueumfeld u{menueFenster_.get(), dienste_, *menue_};
-        MenueOptionenOeffnen(u);
+        OptionenAufrufe a;
+        a.hintergrundWechsel = [this](bool an) { menue_->HintergrundWechsel(an); };
+        // The background reads its picture and opacity anew when shown again.
+        const auto auffrischen = [this] {
+            if (!hg_ || !hg_->isVisible()) return;
+            hg_->zeigen();
+            hg_->besitze(menueFenster_.get());
+        };
+        a.transparenz = [auffrischen](int) { auffrischen(); };
+        a.hintergrundBild = [auffrischen](int) { auffrischen(); };
+        OptionenZeigen(menueFenster_.get(), dienste_, a);
     };
-    m.tipps = [this] {
-        Menueumfeld u{menueFenster_.get(), dienste_, *menue_};
-        MenueTippsOeffnen(u);
-    };
-    m.info = [this] {
-        Menueumfeld u{menueFenster_.get(), dienste_, *menue_};
-        MenueInfoOeffnen(u);
-    };
+    m.tipps = [this] { TippsZeigen(menueFenster_.get(), dienste_, false); };
+    m.info = [this] { InfoZeigen(menueFenster_.get(), dienste_, version_); };
     m.beendenProzedur = [this] { beenden(); };
     m.schliessen = [this](bool byeBye) {
         menueFenster_->hide();
