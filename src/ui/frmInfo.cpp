@@ -84,7 +84,10 @@ frmInfo::frmInfo(Schalendienste& d, const std::string& version, const std::strin
         connect(b, &QPushButton::clicked, this, [this, n] { klick(n); });
         knoepfe_[name] = b;
     }
+    // Return closes the window, also while "Lies mich" has the focus.
+    knoepfe_["cmdLesen"]->setAutoDefault(false);
     knoepfe_["cmdOK"]->setDefault(true);
+    knoepfe_["cmdOK"]->setFocus();
     setFixedSize(breite, y + kKnopfH + kRand);
     anzeigen();
 }

@@ -18,12 +18,13 @@ struct Lage {
     const char* name;
     int x, y, w, h;
 };
-// Three pairs of buttons between ornament lines, the version at the foot.
-constexpr Lage ZIERDEN[] = {{"Image1", 30, 20, 300, 6}, {"Image6", 30, 142, 300, 6}, {"Image8", 30, 264, 300, 6},
-                            {"Image9", 30, 386, 300, 6}, {"Image12", 30, 424, 300, 6}, {"Image4", 30, 0, 300, 6}};
-constexpr Lage KNOEPFE[] = {{"Image5", 50, 36, 260, 44},  {"Image3", 50, 86, 260, 44},
-                            {"Image7", 50, 158, 260, 44}, {"Image2", 50, 208, 260, 44},
-                            {"Image11", 50, 280, 260, 44}, {"Image10", 50, 330, 260, 44}};
+// Three pairs of buttons between ornament lines below the ground's crown, the
+// version at the foot under the ground's own rule.
+constexpr Lage ZIERDEN[] = {{"Image1", 30, 79, 300, 6},  {"Image6", 30, 187, 300, 6}, {"Image8", 30, 297, 300, 6},
+                            {"Image9", 30, 403, 300, 6}, {"Image12", 30, 428, 300, 6}, {"Image4", 30, 0, 300, 6}};
+constexpr Lage KNOEPFE[] = {{"Image5", 50, 89, 260, 44},   {"Image3", 50, 137, 260, 44},
+                            {"Image7", 50, 199, 260, 44},  {"Image2", 50, 247, 260, 44},
+                            {"Image11", 50, 309, 260, 44}, {"Image10", 50, 357, 260, 44}};
 
 }  // namespace
 
@@ -97,7 +98,7 @@ frmSpiel::frmSpiel(Hauptmenue& menue, QWidget* parent)
 
     auto* version = new QLabel(this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    version->setGeometry(30, 396, 300, 22);
+    version->setGeometry(30, 409, 300, 19);
     version->setAlignment(Qt::AlignCenter);
     version->setFont(stil::Schrift(13));
     auto* laden = new QLabel(this);
@@ -107,7 +108,7 @@ frmSpiel::frmSpiel(Hauptmenue& menue, QWidget* parent)
     laden->setFont(stil::Zierschrift(24));
     for (QLabel* l : {version, laden}) {
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, stil::Gold);
+        pal.setColor(QPalette::WindowText, stil::TinteBlass);
         l->setPalette(pal);
         l->setTextFormat(Qt::PlainText);
         labels_[l->objectName().toStdString()] = l;
