@@ -148,7 +148,9 @@ void Schale::menueAufbauen() {
 void Schale::menuePhase() {
     if (mitHintergrund()) {
         hg_ = std::make_unique<frmHG>(cfg_);
-        hg_->zeigen();
+        // A game from the command line loads over the background; otherwise the
+        // background fades in behind the menu once the menu is on the screen.
+        if (!kz_.spielstand.empty()) hg_->zeigen();
     }
     menueAufbauen();
     // The crash test; from here on this run counts as running.
@@ -184,6 +186,20 @@ void Schale::menuePhase() {
     }
     menue_->Laden(version_, kz_.mitArgument, kz_.debug, absturz_);
     menueFenster_->aktualisieren();
+    if (hg_ && !hg_->isVisible()) {
+        connect(
+            menueFenster_.get(), &frmSpiel::gezeigt, this,
+            [this] {
+                QTimer::singleShot(0, this, [this] {
+                    if (!hg_ || hg_->isVisible() || !menueFenster_ || !menueFenster_->isVisible()) return;
+                    hg_->zeigen();
+                    hg_->besitze(menueFenster_.get());
+                    menueFenster_->raise();
+                    menueFenster_->activateWindow();
+                });
+            },
+            Qt::SingleShotConnection);
+    }
     menueFenster_->show();
     menueFenster_->zentrieren();
     menueFenster_->raise();

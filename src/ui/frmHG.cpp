@@ -3,12 +3,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWindow>
 #include <charconv>
+#include <future>
+#include <mutex>
 
 #include "core/Spielerdialog.h"
 #include "ui/BildFeld.h"
@@ -22,7 +25,48 @@ int Zahl(const std::string& s, int sonst) {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
     return ec == std::errc() && p == s.data() + s.size() ? n : sonst;
 }
+// The picture stretched over a whole screen takes longer to draw than
+// anything else at start. It is drawn once per picture and size, on a thread
+// of its own that starts before the splash, so the first paint only copies it.
+struct Vorbild {
+    QString datei;
+    QSize pixel;
+    std::shared_future<QImage> bild;
+};
+std::mutex vorbildSperre;
+Vorbild vorbild;
+
+std::shared_future<QImage> Vorzeichnen(const QString& datei, QSize pixel) {
+    std::lock_guard<std::mutex> l(vorbildSperre);
+    if (vorbild.datei == datei && vorbild.pixel == pixel && vorbild.bild.valid()) return vorbild.bild;
+    vorbild.datei = datei;
+    vorbild.pixel = pixel;
+    vorbild.bild = std::async(std::launch::async, [datei, pixel] {
+                       QImage bild(pixel, QImage::Format_RGB32);
+                       bild.fill(Qt::black);
+                       // Made on this thread: a renderer belongs to the thread that made it.
+                       QSvgRenderer r(datei);
+                       if (r.isValid()) {
+                           QPainter p(&bild);
+                           r.render(&p, QRectF(QPointF(0, 0), QSizeF(pixel)));
+                       }
+                       return bild;
+                   }).share();
+    return vorbild.bild;
+}
+
+QSize Bildschirmpixel(const QScreen* s) {
+    return s ? (QSizeF(s->geometry().size()) * s->devicePixelRatio()).toSize() : QSize();
+}
+
 }  // namespace
+
+void HintergrundVorbereiten(const std::string& hgPlay) {
+    const QString datei = BildDatei(HintergrundBild(hgPlay));
+    const QSize pixel = Bildschirmpixel(QGuiApplication::primaryScreen());
+    if (pixel.isEmpty() || !QFileInfo::exists(datei)) return;
+    (void)Vorzeichnen(datei, pixel);
+}
 
 QString HintergrundBild(const std::string& hgPlay) {
     int n = Zahl(hgPlay, 2);
@@ -51,18 +95,7 @@ frmHG::frmHG(Einstellungen& cfg, QWidget* parent)
 }
 
 void frmHG::zeigen() {
-    const QString bild = HintergrundBild(cfg_.ReadSetting("HG_Play", "2"));
-    if (bild != bild_) {
-        bild_ = bild;
-        delete svg_;
-        svg_ = nullptr;
-        const QString datei = BildDatei(bild);
-        if (QFileInfo::exists(datei)) {
-            auto* r = new QSvgRenderer(datei, this);
-            if (r->isValid()) svg_ = r;
-            else delete r;
-        }
-    }
+    bild_ = BildDatei(HintergrundBild(cfg_.ReadSetting("HG_Play", "2")));
     if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
     label1_->setGeometry(0, height() / 2 - 40, width(), 80);
     const double ziel = HintergrundDeckkraft(cfg_.ReadSetting("HG_Trans", "230"));
@@ -92,11 +125,17 @@ void frmHG::besitze(QWidget* w, bool an) {
     if (QWindow* h = w->windowHandle()) h->setTransientParent(an ? windowHandle() : nullptr);
 }
 
-void frmHG::paintEvent(QPaintEvent*) {
+void frmHG::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    const QSize pixel = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (pixel.isEmpty() || !QFileInfo::exists(bild_)) {
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
     // Stretched over the whole screen, whatever its shape.
-    if (svg_) svg_->render(&p, QRectF(rect()));
+    const QImage& bild = Vorzeichnen(bild_, pixel).get();
+    p.drawImage(QRectF(e->rect()), bild, QRectF(QPointF(e->rect().topLeft()) * devicePixelRatioF(),
+                                        QSizeF(e->rect().size()) * devicePixelRatioF()));
 }
 
 }  // namespace valdor

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QLabel;
-class QSvgRenderer;
 class QWindow;
 
 namespace valdor {
@@ -19,6 +18,10 @@ class Einstellungen;
 QString HintergrundBild(const std::string& hgPlay);
 // "HG_Trans" as window opacity 0..1; a value outside 0..255 counts as 230.
 double HintergrundDeckkraft(const std::string& hgTrans);
+
+// Starts drawing the background picture ("HG_Play") for the screen on a
+// thread of its own, so that the window's first paint finds it ready.
+void HintergrundVorbereiten(const std::string& hgPlay);
 
 class frmHG : public QWidget {
     Q_OBJECT
@@ -39,7 +42,6 @@ protected:
 private:
     Einstellungen& cfg_;
     QLabel* label1_ = nullptr;
-    QSvgRenderer* svg_ = nullptr;
     QString bild_;
 };
 
