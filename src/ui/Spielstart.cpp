@@ -17,18 +17,22 @@ Spielsitzung::~Spielsitzung() = default;
 
 void Spielsitzung::oeffnen() { fenster->oeffnen(); }
 
+void Spielsitzung::dienste(Einstellungen& cfg) {
+    spiel.ui = &dialog;
+    spiel.zufall = &zufall;
+    spiel.cfg = &cfg;
+    rekorde.browser = RekordAdresseOeffnen;
+    spiel.rekorde = &rekorde;
+    dialog.setOffenFlag(&spiel.g.MB_Offen);
+}
+
 std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& cfg) {
     auto sitzung = std::make_unique<Spielsitzung>();
     Spiel& s = sitzung->spiel;
-    s.ui = &sitzung->dialog;
-    s.zufall = &sitzung->zufall;
-    s.cfg = &cfg;
-    sitzung->rekorde.browser = RekordAdresseOeffnen;
-    s.rekorde = &sitzung->rekorde;
+    sitzung->dienste(cfg);
     NeuesSpiel(s, e);
     sitzung->fenster = std::make_unique<frmValdor>(s);
     sitzung->fenster->anbinden(sitzung->dialog);
-    sitzung->dialog.setOffenFlag(&s.g.MB_Offen);
     return sitzung;
 }
 

@@ -26,6 +26,9 @@ struct Spielsitzung {
 
     Spielsitzung();
     ~Spielsitzung();
+    // Connects the game to its services: the player port, the random source,
+    // the settings and the record lists. A new and a loaded game alike.
+    void dienste(Einstellungen& cfg);
     // Shows the main screen and runs the first WEITER.
     void oeffnen();
 };

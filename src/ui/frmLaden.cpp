@@ -112,11 +112,8 @@ namespace {
 
 std::unique_ptr<Spielsitzung> LeereSitzung(Einstellungen& cfg) {
     auto sitzung = std::make_unique<Spielsitzung>();
-    Spiel& s = sitzung->spiel;
-    s.ui = &sitzung->dialog;
-    s.zufall = &sitzung->zufall;
-    s.cfg = &cfg;
-    sitzung->dialog.setOffenFlag(&s.g.MB_Offen);
+    // A loaded game reaches the record lists at its end as a new one does.
+    sitzung->dienste(cfg);
     return sitzung;
 }
 

@@ -14,10 +14,12 @@
 
 #include "persistence/Einstellungsspeicher.h"
 #include "persistence/Profil.h"
+#include "persistence/SpielstandDialog.h"
 #include "shell/Startpruefung.h"
 #include "support/FakeDialog.h"
 #include "ui/Spielstart.h"
 #include "ui/frmHG.h"
+#include "ui/frmLaden.h"
 #include "ui/frmValdor.h"
 #include "ui/frmSpiel.h"
 #include "ui/frmSplash.h"
@@ -214,6 +216,29 @@ TEST_F(Ablauf, ASavegameThatDoesNotLoadEndsWithoutTheMenu) {
     EXPECT_TRUE(s->menueFenster()->label("Label1")->isVisibleTo(s->menueFenster()));
     EXPECT_FALSE(s->menueFenster()->bild("Image5")->isVisibleTo(s->menueFenster()));
     EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
+}
+
+TEST_F(Ablauf, ALoadedGameReachesTheRecordListsAsANewOneDoes) {
+    // The messages of saving and loading are answered as a player would.
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) QTest::keyClick(w, Qt::Key_Return);
+    });
+    antwort.start(50);
+    Einrichtung ein;
+    ein.anzahl = 1;
+    ein.namen[0] = "Karl";
+    ein.laender[0] = "Bayern";
+    auto neu = NeueSitzung(ein, e);
+    const std::string datei = tmp.filePath(QStringLiteral("karl.v2s")).toStdString();
+    ASSERT_TRUE(SpeichereST(neu->spiel, datei, "karl"));
+    bool beenden = false;
+    auto geladen = SpielstandSitzung(datei, e, beenden);
+    antwort.stop();
+    ASSERT_TRUE(geladen);
+    EXPECT_EQ(geladen->spiel.rekorde, &geladen->rekorde);
+    EXPECT_EQ(geladen->spiel.cfg, &e);
+    EXPECT_EQ(geladen->spiel.ui, &geladen->dialog);
 }
 
 TEST_F(Ablauf, QuittingTheGameShowsTheFarewellAndEnds) {
