@@ -127,23 +127,7 @@ std::string Motordialog::Fenster(Bildschirm& f) {
             if (TimerRunde(*spiel_, [&f] { return &f; }, ticks)) laeuft = true;
         }
     }
-    QJsonObject texte, bilder, tips, farben;
-    QJsonArray verborgen;
-    for (const auto& name : f.namen()) {
-        const Steuerelement& c = f.ctl.at(name);
-        if (!c.tooltip.empty()) tips.insert(q(name), q(c.tooltip));
-        if (!c.sichtbar) {
-            verborgen.append(q(name));
-            continue;
-        }
-        if (!c.text.empty()) texte.insert(q(name), q(c.text));
-        if (!c.bild.empty()) bilder.insert(q(name), q(c.bild));
-        if (!c.farbe.empty()) farben.insert(q(name), q(c.farbe));
-    }
-    QJsonObject eintrag{{"dialog", q(f.fenster)}, {"texts", texte},     {"pictures", bilder},
-                        {"hidden", verborgen},    {"tooltips", tips}};
-    // Text colours only where the window gives some (the lands at war in the war report).
-    if (!farben.isEmpty()) eintrag.insert("colors", farben);
+    QJsonObject eintrag = Fenstereintrag(f);
     std::string antwort = f.knoepfe.empty() ? std::string() : f.knoepfe.front();
     if (f.knoepfe.size() >= 2) {
         // A choice: true / false pick the first / second button, a text names one.
@@ -171,6 +155,27 @@ void Motordialog::SpieleSound(const std::string& name, int mode) {
 std::string Speichereinstellungen::ReadSetting(const std::string& key, const std::string& def) {
     auto it = werte.find(key);
     return it == werte.end() ? def : it->second;
+}
+
+QJsonObject Fenstereintrag(const Bildschirm& f) {
+    QJsonObject texte, bilder, tips, farben;
+    QJsonArray verborgen;
+    for (const auto& name : f.namen()) {
+        const Steuerelement& c = f.ctl.at(name);
+        if (!c.tooltip.empty()) tips.insert(q(name), q(c.tooltip));
+        if (!c.sichtbar) {
+            verborgen.append(q(name));
+            continue;
+        }
+        if (!c.text.empty()) texte.insert(q(name), q(c.text));
+        if (!c.bild.empty()) bilder.insert(q(name), q(c.bild));
+        if (!c.farbe.empty()) farben.insert(q(name), q(c.farbe));
+    }
+    QJsonObject eintrag{{"dialog", q(f.fenster)}, {"texts", texte},     {"pictures", bilder},
+                        {"hidden", verborgen},    {"tooltips", tips}};
+    // Text colours only where the window gives some (the lands at war in the war report).
+    if (!farben.isEmpty()) eintrag.insert("colors", farben);
+    return eintrag;
 }
 
 }  // namespace valdor::engine

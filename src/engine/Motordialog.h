@@ -23,6 +23,10 @@ struct Spiel;
 namespace valdor::engine {
 
 // A scenario that cannot run: the run ends with exit code 2.
+// A window as the player sees it, for the log: its texts, pictures, hidden
+// controls, tool tips and, where it has them, text colours.
+QJsonObject Fenstereintrag(const Bildschirm& f);
+
 class SzenarioFehler : public std::runtime_error {
 public:
     explicit SzenarioFehler(const std::string& what) : std::runtime_error(what) {}

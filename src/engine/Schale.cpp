@@ -19,23 +19,6 @@ constexpr const char* TIPPS_AUS_KURZHILFE = "frmTip aus frmHilfe";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The window as the player sees it: texts, pictures, hidden controls, tips.
-QJsonObject Eintrag(const Bildschirm& f) {
-    QJsonObject texte, bilder, tips;
-    QJsonArray verborgen;
-    for (const auto& name : f.namen()) {
-        const Steuerelement& c = f.ctl.at(name);
-        if (!c.tooltip.empty()) tips.insert(q(name), q(c.tooltip));
-        if (!c.sichtbar) {
-            verborgen.append(q(name));
-            continue;
-        }
-        if (!c.text.empty()) texte.insert(q(name), q(c.text));
-        if (!c.bild.empty()) bilder.insert(q(name), q(c.bild));
-    }
-    return {{"dialog", q(f.fenster)}, {"texts", texte}, {"pictures", bilder}, {"hidden", verborgen}, {"tooltips", tips}};
-}
-
 std::unique_ptr<Schalenfenster> NeuesInfo(const Fensterbau& b) {
     return std::make_unique<Info>(b.dienste, b.version, ProgrammOrdner().toStdString(),
                                   BenutzerOrdner().toStdString());
@@ -82,7 +65,7 @@ void Schalenstapel::Oeffnen(const std::string& name) {
 }
 
 void Schalenstapel::Hinlegen(std::shared_ptr<Schalenfenster> f) {
-    p_.schreibe(Eintrag(f->screen()));
+    p_.schreibe(Fenstereintrag(f->screen()));
     fenster_.push_back(std::move(f));
 }
 

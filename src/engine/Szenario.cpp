@@ -160,8 +160,11 @@ private:
     void neuesSpiel();
     // The main menu's steps; false when the run ends there without a game.
     bool menue();
-    // Runs the steps on the top shell window, logged as `name` n.
-    void unterschritte(const QJsonArray& schritte, const char* name, const char* logName);
+    // Runs steps on the top shell window (the menu, the short help), logged
+    // as `name` n; danach runs after each with the step's error prefix and may
+    // end the list with an error.
+    void unterschritte(const QJsonArray& schritte, const char* name, const char* logName,
+                       const std::function<void(qsizetype, const std::string&)>& danach = {});
     void laden();
     void speichern(const std::string& name);
     void setze(const QJsonObject& werte, bool imSchritt);
@@ -444,7 +447,8 @@ void Lauf::neuesSpiel() {
     timerAblaufen();
 }
 
-void Lauf::unterschritte(const QJsonArray& schritte, const char* name, const char* logName) {
+void Lauf::unterschritte(const QJsonArray& schritte, const char* name, const char* logName,
+                         const std::function<void(qsizetype, const std::string&)>& danach) {
     p_.unterName = logName;
     for (qsizetype k = 0; k < schritte.size(); ++k) {
         const QJsonObject st = schritte[k].toObject();
@@ -458,6 +462,7 @@ void Lauf::unterschritte(const QJsonArray& schritte, const char* name, const cha
         } catch (const SzenarioFehler& e) {
             throw SzenarioFehler(std::string(name) + " " + std::to_string(k) + ": " + e.what());
         }
+        if (danach) danach(k, std::string(name) + " " + std::to_string(k) + ": ");
     }
     p_.unterSchritt = -1;
 }
@@ -489,29 +494,17 @@ bool Lauf::menue() {
     stapel_->TimerAblaufen();
 
     const QJsonArray schritte = sz_.value("menu").toArray();
-    p_.unterName = "menu_step";
-    for (qsizetype k = 0; k < schritte.size(); ++k) {
-        const std::string wo = "menu step " + std::to_string(k) + ": ";
-        if (wahl != Wahl::Keine)
-            throw SzenarioFehler(wo + "the menu was already left at menu step " + std::to_string(verlassen));
-        const QJsonObject st = schritte[k].toObject();
-        p_.unterSchritt = static_cast<int>(k);
-        try {
-            if (st.contains("dump")) {
-                p_.schreibe({{"dump", st.value("dump")}, {"state", zustand()}});
-            } else {
-                stapel_->Klick(s(st.value("click").toString()), st.value("value").toInt(0));
-            }
-        } catch (const SzenarioFehler& e) {
-            throw SzenarioFehler(wo + e.what());
-        }
-        if (wahl != Wahl::Keine && verlassen < 0) verlassen = static_cast<int>(k);
+    unterschritte(schritte, "menu step", "menu_step", [&](qsizetype k, const std::string& wo) {
+        if (wahl == Wahl::Keine) return;
+        if (verlassen < 0) verlassen = static_cast<int>(k);
         if (wahl == Wahl::Neu && !sz_.contains("new_game"))
             throw SzenarioFehler(wo + "\"Image5\" starts a new game, but the scenario has no \"new_game\"");
         if (wahl == Wahl::Laden && !sz_.contains("load"))
             throw SzenarioFehler(wo + "\"Image3\" loads a game: name the savegame in the top-level \"load\"");
-    }
-    p_.unterSchritt = -1;
+        if (k + 1 < schritte.size())
+            throw SzenarioFehler("menu step " + std::to_string(k + 1) + ": the menu was already left at menu step " +
+                                 std::to_string(verlassen));
+    });
 
     if (wahl == Wahl::Neu || wahl == Wahl::Laden) {
         // The menu is only hidden behind the game: it is not logged as closed.
