@@ -21,7 +21,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::unique_ptr<Schalenfenster> NeuesInfo(const Fensterbau& b) {
     return std::make_unique<Info>(b.dienste, b.version, ProgrammOrdner().toStdString(),
-                                  BenutzerOrdner().toStdString());
+                                  BenutzerOrdnerPfad().toStdString());
 }
 
 std::unique_ptr<Schalenfenster> NeueOptionen(const Fensterbau& b) {

@@ -22,10 +22,14 @@ QString ProgrammOrdner() {
     return QString::fromUtf8(VALDOR_BUILD_PROGRAM_DIR);
 }
 
-QString BenutzerOrdner() {
+QString BenutzerOrdnerPfad() {
     QString basis = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
     if (basis.isEmpty()) basis = QDir::homePath() + "/.local/share";
-    const QString ordner = basis + "/ValdorII";
+    return basis + "/ValdorII";
+}
+
+QString BenutzerOrdner() {
+    const QString ordner = BenutzerOrdnerPfad();
     QDir().mkpath(ordner);
     return ordner;
 }

@@ -11,6 +11,8 @@ QString ProgrammOrdner();
 // Files the game writes: logs, record lists, savegames
 // ($XDG_DATA_HOME/ValdorII); created when missing.
 QString BenutzerOrdner();
+// The same folder's name, without creating it (for showing it).
+QString BenutzerOrdnerPfad();
 
 // A folder as the help pages' base address wants it: every blank as "%20".
 QString MitProzent20(const QString& ordner);
