@@ -1,7 +1,7 @@
 #pragma once
 // Sound effects: which media commands a request turns into. Plain C++ so the
 // rules of SpieleSound can be checked without an audio device; the Qt back
-// end (QtKlang.h) only carries the commands out.
+// end (Medien.h, a plugin) only carries the commands out.
 
 #include "core/Spielerdialog.h"
 

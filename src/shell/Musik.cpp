@@ -2,11 +2,9 @@
 
 #include "persistence/Einstellungsspeicher.h"
 #include "persistence/Pfade.h"
-#include "shell/QtKlang.h"
+#include "shell/Medien.h"
 
-#include <QAudioOutput>
 #include <QHBoxLayout>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -71,19 +69,15 @@ void MusikSteuerung::Stelle() {
 
 void MusikSteuerung::Starte(const std::string& datei) {
     // Without an audio device the game stays silent; the schedule runs on.
-    if (!player_) {
-        if (!QtKlangausgabe::GeraetVorhanden()) return;
-        player_ = new QMediaPlayer(this);
-        audio_ = new QAudioOutput(this);
-        audio_->setVolume(0.6f);  // background, below the effects
-        player_->setAudioOutput(audio_);
-    }
-    player_->setSource(QUrl::fromLocalFile(ProgrammOrdner() + "/sounds/" + QString::fromStdString(datei)));
-    player_->play();
+    Medienausgabe* m = Medien();
+    if (!m || !m->GeraetVorhanden()) return;
+    gestartet_ = true;
+    m->MusikSpielen((ProgrammOrdner() + "/sounds/" + QString::fromStdString(datei)).toStdString());
 }
 
 void MusikSteuerung::Stoppe(const std::string&) {
-    if (player_) player_->stop();
+    if (!gestartet_) return;
+    if (Medienausgabe* m = Medien(false)) m->MusikHalten();
 }
 
 // ---------------------------------------------------------------------------

@@ -12,8 +12,6 @@
 #include <QWidget>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QTimer;
 class QToolButton;
 
@@ -38,7 +36,7 @@ public:
     // The timer `TSound` (exposed so tests can fire it).
     QTimer* timer() const { return timer_; }
     // Whether a player was set up (false without an audio device).
-    bool spielerAktiv() const { return player_ != nullptr; }
+    bool spielerAktiv() const { return gestartet_; }
 
 signals:
     void geschaltet(bool an);
@@ -52,8 +50,7 @@ private:
     std::unique_ptr<Einstellungsspeicher> eigene_;
     Musikplan plan_;
     QTimer* timer_;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audio_ = nullptr;
+    bool gestartet_ = false;
 };
 
 // The music switch: a small picture with a note, crossed out while the

@@ -26,7 +26,7 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/i
 share="$prefix/share/valdor2"
 
 # The programs, the desktop's files, and what the start checks for.
-for f in bin/ValdorII bin/valdor-engine share/applications/valdor2.desktop share/mime/packages/valdor2.xml \
+for f in bin/ValdorII bin/valdor-engine lib/valdor2/libvaldor_medien.so share/applications/valdor2.desktop share/mime/packages/valdor2.xml \
          share/valdor2/sounds/valdor2.wav share/valdor2/pictures/A.svg; do
   [ -e "$prefix/$f" ] || fehlt "$f"
 done

@@ -4,6 +4,7 @@
 #include "persistence/Einstellungsspeicher.h"
 #include "persistence/Pfade.h"
 #include "shell/Musik.h"
+#include "shell/Medien.h"
 #include "shell/QtKlang.h"
 #include "support/FakeDialog.h"
 
@@ -41,19 +42,25 @@ TEST_F(QtKlang, EffectsWithoutAudioDeviceStaySilentAndDoNotFail) {
     SpieleSound("fehlt.wav", SOUND_STOP);
 }
 
+TEST_F(QtKlang, TheSoundPluginLoadsBesideTheProgram) {
+    // The tests run beside the program, so the plugin is found there.
+    ASSERT_NE(Medien(), nullptr);
+}
+
 TEST_F(QtKlang, OutputKeepsOneInstancePerAliasAndClosesIt) {
-    QtKlangausgabe aus;
+    Medienausgabe* m = Medien();
+    ASSERT_NE(m, nullptr);
     test::MemorySettings cfg;
-    Klangsteuerung k(cfg, aus, ProgrammOrdner().toStdString());
+    Klangsteuerung k(cfg, m->Klaenge(), ProgrammOrdner().toStdString());
+    const int vorher = m->KlaengeOffen();
     k.SpieleSound(klang::Splash, SOUND_START);
     k.SpieleSound(klang::Splash, SOUND_START);
-    const int offen = aus.offen();
-    EXPECT_EQ(offen, QtKlangausgabe::GeraetVorhanden() ? 1 : 0);
+    EXPECT_EQ(m->KlaengeOffen() - vorher, m->GeraetVorhanden() ? 1 : 0);
     k.SpieleSound(klang::Splash, SOUND_STOP);
-    EXPECT_EQ(aus.offen(), 0);
+    EXPECT_EQ(m->KlaengeOffen(), vorher);
     cfg.WriteSetting("Sound", "off");
     k.SpieleSound(klang::Splash, SOUND_START);
-    EXPECT_EQ(aus.offen(), 0);
+    EXPECT_EQ(m->KlaengeOffen(), vorher);
 }
 
 TEST_F(QtKlang, MusicSwitchAndTimerDriveTheSchedule) {
