@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +11,6 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
-#include <QUrl>
 
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
@@ -55,9 +53,8 @@ Schale::Schale(Einstellungen& cfg, Spielerdialog& startDialog, const Kommandozei
     dienste_.ui = &menueDialog_;
     dienste_.cfg = &cfg_;
     dienste_.zufall = &zufall_;
-    dienste_.browser = [](const std::string& adresse) {
-        return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(adresse)));
-    };
+    // Only local files and web pages, as everywhere in the game.
+    dienste_.browser = HilfeAdresseOeffnen;
     dienste_.textdatei = [](const std::string& datei, std::vector<std::string>& zeilen) {
         QFile f(ImProgrammOrdner(datei));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
