@@ -47,5 +47,16 @@ void Anwenden(QApplication& app);
 void Goldrand(QPainter& p, const QRectF& r, qreal radius = 6);
 // The parchment ground with a gilt frame that the small dialogs share.
 void DialogGrund(QPainter& p, const QRect& r);
+// The buttons of a small dialog that brings its own style sheet, so that the
+// rules of the window opening it do not reach it (the tips, the short help).
+inline constexpr const char* DialogKnopfStil = R"(
+QPushButton {
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbea, stop:1 #efdcae);
+  border: 1px solid #8a6a3a; border-radius: 5px; padding: 4px 10px; color: #3a2a1a;
+  font-family: "DejaVu Sans"; font-size: 13px; font-weight: bold; }
+QPushButton:hover { border-color: #86221c; }
+QPushButton:pressed { background: #e6d29e; }
+QPushButton:default { border: 2px solid #9a742a; }
+)";
 
 }  // namespace valdor::stil

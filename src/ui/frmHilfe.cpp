@@ -31,13 +31,6 @@ QLabel { font-family: "DejaVu Sans"; font-size: 14px; font-weight: normal; font-
   background: transparent; }
 QLabel#lblUeberschrift { font-family: "DejaVu Serif"; font-size: 24px; font-weight: bold; color: #86221c; }
 QLabel#Zeile5 { font-weight: bold; }
-QPushButton {
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbea, stop:1 #efdcae);
-  border: 1px solid #8a6a3a; border-radius: 5px; padding: 4px 10px; color: #3a2a1a;
-  font-family: "DejaVu Sans"; font-size: 13px; font-weight: bold; }
-QPushButton:hover { border-color: #86221c; }
-QPushButton:pressed { background: #e6d29e; }
-QPushButton:default { border: 2px solid #9a742a; }
 )";
 
 int TextHoehe(const QLabel& l, int breite) {
@@ -50,7 +43,7 @@ frmHilfe::frmHilfe(Kurzhilfe& modell, QWidget* eltern) : QDialog(eltern, DialogF
     setObjectName(QStringLiteral("frmHilfe"));
     setModal(true);
     setFont(stil::Schrift(14));
-    setStyleSheet(QString::fromUtf8(kStil));
+    setStyleSheet(QString::fromUtf8(kStil) + QString::fromUtf8(stil::DialogKnopfStil));
 
     ueberschrift_ = new QLabel(this);
     ueberschrift_->setObjectName(QStringLiteral("lblUeberschrift"));

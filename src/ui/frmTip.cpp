@@ -37,13 +37,6 @@ QLabel { font-family: "DejaVu Sans"; font-size: 13px; font-weight: normal; font-
 QLabel#Label1 { font-family: "DejaVu Serif"; font-size: 20px; font-weight: bold; color: #86221c; }
 QLabel#lblTipText { font-size: 15px; background: #fffbec; border: 1px solid #b8944a; border-radius: 8px;
   padding: 10px 12px; }
-QPushButton {
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbea, stop:1 #efdcae);
-  border: 1px solid #8a6a3a; border-radius: 5px; padding: 4px 10px; color: #3a2a1a;
-  font-family: "DejaVu Sans"; font-size: 13px; font-weight: bold; }
-QPushButton:hover { border-color: #86221c; }
-QPushButton:pressed { background: #e6d29e; }
-QPushButton:default { border: 2px solid #9a742a; }
 )";
 
 }  // namespace
@@ -52,7 +45,7 @@ frmTip::frmTip(Tipfenster& modell, QWidget* eltern)
     : QDialog(eltern, DialogFlags() | Qt::WindowStaysOnTopHint), m_(modell) {
     setObjectName(QStringLiteral("frmTip"));
     setModal(true);
-    setStyleSheet(QString::fromUtf8(kStil));
+    setStyleSheet(QString::fromUtf8(kStil) + QString::fromUtf8(stil::DialogKnopfStil));
     setFont(stil::Schrift(13));
     setFixedSize(qMax(kBreite, TitelBreite(QStringLiteral("Tips und Tricks"))), kHoehe);
 
