@@ -46,6 +46,8 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
                             "-> Hintergrundbild",
                             "--> Fenstergröße"};
     for (int k = 0; k < 9; ++k) screen_.setText("Label" + Nr(k + 2), zeilen[k]);
+    screen_.setText("Label13", "--> Computerzüge");
+    screen_["Combo2"].tooltip = "Wie schnell die Computerherrscher ihre Züge machen";
     screen_.setText("Label11", "unsichtbar");
     screen_.setText("Label12", "sichtbar");
 
@@ -101,6 +103,12 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
     for (std::size_t k = 0; k < GROESSEN.size(); ++k)
         if (groesse == GROESSEN[k].wert) index = static_cast<int>(k);
     GroesseWaehlen(index);
+    // The computer rulers' pace (an unknown value counts as the default).
+    const std::string tempo = Lesen(opt::Computerzuege.key, opt::Computerzuege.def);
+    int t = 1;
+    for (std::size_t k = 0; k < TEMPI.size(); ++k)
+        if (tempo == TEMPI[k]) t = static_cast<int>(k);
+    TempoWaehlen(t);
     // 11.
     laden_ = false;
     TimerAn("Timer1", TIMER1_MS);
@@ -149,6 +157,9 @@ bool Optionen::Ausfuehren(std::string_view name, int wert) {
     } else if (name == "Combo1") {
         if (wert < 0 || wert >= static_cast<int>(GROESSEN.size())) return true;
         if (wert != groesse_) GroesseWaehlen(wert);
+    } else if (name == "Combo2") {
+        if (wert < 0 || wert >= static_cast<int>(TEMPI.size())) return true;
+        TempoWaehlen(wert);
     } else if (name == "cmdUpdate") {
         Update();
     } else if (name == "OKButton") {
@@ -248,6 +259,12 @@ void Optionen::GroesseWaehlen(int index) {
     screen_.setText("Combo1", g.text);
     Schreiben(opt::Fenstergroesse.key, g.wert);
     Meldung(GROESSE_INFO);
+}
+
+void Optionen::TempoWaehlen(int index) {
+    tempo_ = index;
+    screen_.setText("Combo2", TEMPI[static_cast<std::size_t>(index)]);
+    Schreiben(opt::Computerzuege.key, TEMPI[static_cast<std::size_t>(index)]);
 }
 
 void Optionen::Update() {

@@ -233,6 +233,7 @@ constexpr Zeile kVollbild{336, 28};
 constexpr Zeile kTrans{366, 44};
 constexpr Zeile kPlay{414, 64};
 constexpr Zeile kGroesse{484, 32};
+constexpr Zeile kZuege{520, 32};
 
 // The small window's place on the sketched screen: the dialog's own offset
 // between the two positions, halved.
@@ -284,7 +285,8 @@ void frmOptions::bauen() {
     const std::pair<const char*, std::pair<Zeile, int>> zeilen[] = {
         {"Label2", {kSound, 0}},    {"Label3", {kHistorie, 0}}, {"Label4", {kDesign, 0}},
         {"Label5", {kHg, 0}},       {"Label6", {kPosition, 0}}, {"Label7", {kVollbild, 0}},
-        {"Label8", {kTrans, kEinzug}}, {"Label9", {kPlay, kEinzug}}, {"Label10", {kGroesse, 0}}};
+        {"Label8", {kTrans, kEinzug}}, {"Label9", {kPlay, kEinzug}}, {"Label10", {kGroesse, 0}},
+        {"Label13", {kZuege, 0}}};
     for (const auto& [name, lage] : zeilen) {
         const auto [z, einzug] = lage;
         QLabel* l = label(name, QRect(kLinks + einzug, z.y, kLabelB - einzug, z.h));
@@ -385,6 +387,13 @@ void frmOptions::bauen() {
     combo->setCursor(Qt::PointingHandCursor);
     connect(combo, &QComboBox::activated, this, [this](int i) { klick("Combo1", i); });
 
+    auto* tempo = new QComboBox(this);
+    merke("Combo2", tempo);
+    for (const char* t : Optionen::TEMPI) tempo->addItem(QString::fromUtf8(t));
+    tempo->setGeometry(kCtlX, kZuege.y + 3, 150, kZuege.h - 6);
+    tempo->setCursor(Qt::PointingHandCursor);
+    connect(tempo, &QComboBox::activated, this, [this](int i) { klick("Combo2", i); });
+
     auto knopf = [&](const char* name, const QRect& r) {
         auto* b = new QPushButton(this);
         merke(name, b);
@@ -479,6 +488,10 @@ void frmOptions::aktualisieren() {
         const QSignalBlocker sperre(c);
         c->setCurrentIndex(optionen_.groesse());
     }
+    if (auto* c = static_cast<QComboBox*>(control("Combo2")); c->currentIndex() != optionen_.tempo()) {
+        const QSignalBlocker sperre(c);
+        c->setCurrentIndex(optionen_.tempo());
+    }
     control("Image3")->move(FensterOrt(optionen_.position()));
 }
 
@@ -491,7 +504,7 @@ void frmOptions::paintEvent(QPaintEvent*) {
     QColor linie = stil::Gold;
     linie.setAlpha(110);
     p.setPen(QPen(linie, 1));
-    for (const Zeile& z : {kSound, kHistorie, kDesign, kHg, kPosition, kPlay}) {
+    for (const Zeile& z : {kSound, kHistorie, kDesign, kHg, kPosition, kPlay, kGroesse}) {
         const qreal y = z.y + z.h + 1.5;
         p.drawLine(QPointF(kLinks, y), QPointF(kRechts, y));
     }

@@ -30,6 +30,7 @@
 #include "persistence/SpielstandDialog.h"
 #include "ui/FensterAnsicht.h"
 #include "ui/Fensterlage.h"
+#include "ui/Herrscheruhr.h"
 #include "ui/Dialogfenster.h"
 #include "ui/QtSpielerdialog.h"
 #include "ui/Seite.h"
@@ -110,6 +111,18 @@ void frmValdor::anbinden(QtSpielerdialog& port) {
         if (fenster->isVisible()) fenster->repaint();
     };
 }
+
+void frmValdor::herrscherAnbinden(herrscher::Herrscherlauf& lauf, herrscher::Herrscherdialog& dialog) {
+    uhr_ = new Herrscheruhr(*this, s_, lauf, dialog);
+}
+
+void frmValdor::herrscherKlick(const std::string& name) {
+    herrscherKlick_ = true;
+    klick(name);
+    herrscherKlick_ = false;
+}
+
+QWidget* frmValdor::offeneAnsicht() const { return ansicht_; }
 
 frmValdor::~frmValdor() { ReichsCsvQuelle() = nullptr; }
 
@@ -281,8 +294,10 @@ void frmValdor::regelnAusfuehren(const std::function<void()>& f) {
 
 void frmValdor::klick(const std::string& name) {
     // A press while the rules still work on the previous one (a pause, a
-    // dialog) is dropped, as the window would be blocked then.
+    // dialog) is dropped, as the window would be blocked then; so is the
+    // person's press while a computer ruler plays.
     if (beschaeftigt_) return;
+    if (uhr_ && uhr_->amZug() && !herrscherKlick_) return;
     regelnAusfuehren([this, &name] { Hauptsteuerung().klick(s_, name); });
     aktualisieren();
     spielendePruefen();
@@ -422,6 +437,7 @@ void frmValdor::aktualisieren() {
     timerAbgleichen();
     fensterAbgleichen();
     update();
+    if (uhr_) uhr_->anstossen();
 }
 
 void frmValdor::fensterAbgleichen() {

@@ -26,6 +26,11 @@ class Fensterknopf;
 class Muenze;
 class FensterAnsicht;
 class QtSpielerdialog;
+class Herrscheruhr;
+namespace herrscher {
+class Herrscherlauf;
+class Herrscherdialog;
+}  // namespace herrscher
 
 class frmValdor : public QWidget {
     Q_OBJECT
@@ -43,6 +48,16 @@ public:
     // Makes this window the owner of every box and dialog the port opens,
     // and has the port bring this window up to date before each one opens.
     void anbinden(QtSpielerdialog& port);
+    // The computer rulers' turns are played on this window at the set pace;
+    // meanwhile the person's presses are not taken.
+    void herrscherAnbinden(herrscher::Herrscherlauf& lauf, herrscher::Herrscherdialog& dialog);
+    // A computer ruler's press (taken while the person's are not).
+    void herrscherKlick(const std::string& name);
+    // The page-1 reveal finishes at once, as after a key.
+    void anzeigeBeenden() { anzeigeAbkuerzen(); }
+    // The view of the window the player (or a computer ruler) opened by a
+    // click, while it is open.
+    QWidget* offeneAnsicht() const;
 
     // A press of a named control, run through the rules, then a refresh.
     void klick(const std::string& name);
@@ -119,6 +134,8 @@ private:
     std::string ansichtName_;
 
     bool beschaeftigt_ = false;
+    Herrscheruhr* uhr_ = nullptr;
+    bool herrscherKlick_ = false;
     // A press came while the rules were busy; the reveal ends after them.
     bool anzeigeAbkuerzen_ = false;
     bool leertaste_ = false;

@@ -14,6 +14,7 @@
 #include "ui/Stil.h"
 #include "ui/frmValdor.h"
 #include "ui/frmValdorLage.h"
+#include "ui/Herrscheruhr.h"
 
 namespace valdor {
 
@@ -26,7 +27,8 @@ bool frmValdor::eventFilter(QObject* o, QEvent* e) {
     if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
         const bool seite = w == seitenFlaeche_ || seitenFlaeche_->isAncestorOf(w);
-        if (w->window() == this && (seite || e->type() == QEvent::KeyPress) && AnzeigeLaeuft(s_))
+        if (w->window() == this && (seite || e->type() == QEvent::KeyPress) && AnzeigeLaeuft(s_) &&
+            !(uhr_ && uhr_->amZug()))
             anzeigeAbkuerzen();
     }
     if (o != moveForm_) return QWidget::eventFilter(o, e);
