@@ -27,7 +27,9 @@ double Gewerbeunterhalt(int jahr, int E, bool muehlen) {
 }
 
 bool LohntSich(int jahr, int E, double n, bool muehlen, double preis, int jahre) {
-    const double mehr = Gewerbeertrag(jahr, E, n + 1, muehlen) - Gewerbeertrag(jahr, E, n, muehlen) -
+    // The income steps with the rounded count of a few of them together:
+    // one more is judged by the mean of the next four.
+    const double mehr = (Gewerbeertrag(jahr, E, n + 4, muehlen) - Gewerbeertrag(jahr, E, n, muehlen)) / 4 -
                         Gewerbeunterhalt(jahr, E, muehlen);
     return mehr * jahre > preis;
 }

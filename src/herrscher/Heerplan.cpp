@@ -84,9 +84,15 @@ std::optional<Zug> Heer(const Plan& p) {
     if (maenner < grenze && v >= a.Soldatenpreis)
         if (auto z = Anwerben(p)) return z;
     if (maenner >= grenze && p.st.staerke >= 2) {
-        if (w.Ausb < 15 && v >= a.Ausbildungskosten && p.kann("Command66")) return Klick("Command66", "Heer ausgebildet");
-        if (w.Ausr < 15 && v >= a.Ruestungskosten && p.kann("Command76")) return Klick("Command76", "Heer ausgerüstet");
-        if (p.kann("Command16") && !p.kann("Command66") && !p.g.abgelehnt.count("Command66")) return Schalter("Command16");
+        // Training first, then equipment; the panel is unlocked for them.
+        const char* knopf = w.Ausb < 15 && v >= a.Ausbildungskosten   ? "Command66"
+                            : w.Ausr < 15 && v >= a.Ruestungskosten ? "Command76"
+                                                                      : nullptr;
+        if (knopf && !p.g.abgelehnt.count(knopf)) {
+            if (p.kann(knopf))
+                return Klick(knopf, std::string(knopf) == "Command66" ? "Heer ausgebildet" : "Heer ausgerüstet");
+            if (p.kann("Command16")) return Schalter("Command16");
+        }
     }
     return std::nullopt;
 }

@@ -60,7 +60,6 @@ Stil StilFuer(int staerke) {
             st.polizei = 0.5;
             st.reserve = 0.3;
             st.baukredit = true;
-            st.titelplan = false;
             st.steuer = 15;
             st.zoll = 15;
             st.justiz = 3;

@@ -17,6 +17,9 @@ namespace {
 
 const char* const kStufen[] = {"passiv", "Leicht", "Mittel", "Schwer"};
 
+// How often a panel may be opened on one screen before the ruler leaves it be.
+constexpr int kSchalterProSchirm = 4;
+
 // Hashes values into one number, order by order.
 struct Streuung {
     std::uint64_t h = 1469598103934665603ull;
@@ -95,6 +98,8 @@ void Herrscherlauf::Erledigt() {
     const Zug z = *zug_;
     zug_.reset();
     if (!z.sperrt.empty()) g_.abgelehnt.insert(z.sperrt);
+    if (z.bericht.empty() && z.klick != "cmdWeiter" && ++g_.schalter[z.klick] > kSchalterProSchirm)
+        g_.abgelehnt.insert(z.klick);
     if (Fingerabdruck() == vorher_) {
         g_.abgelehnt.insert(z.klick);
         return;

@@ -2,6 +2,7 @@
 // The page plans of a computer ruler: each looks at its page as the ruler
 // sees it and names the next click, or nothing when the ruler is done there.
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +22,9 @@ struct Gedaechtnis {
     std::string schirm;  // the window and page it belongs to
     std::set<std::string> abgelehnt;
     int klicks = 0;
+    // Clicks on each control that only opens or closes a panel: one that
+    // keeps coming back is given up (two panels closing each other).
+    std::map<std::string, int> schalter;
 };
 
 class Plan {
