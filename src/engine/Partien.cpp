@@ -5,8 +5,6 @@
 #include <QJsonObject>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <iomanip>
 #include <map>
@@ -21,7 +19,6 @@
 #include "engine/Herrscherschritte.h"
 #include "engine/Motordialog.h"
 #include "events/Spielende.h"
-#include "events/Titel.h"
 #include "herrscher/Herrscherdialog.h"
 #include "herrscher/Herrscherlauf.h"
 #include "model/Spiel.h"
@@ -170,31 +167,9 @@ Ergebnis Spielen(const Auftrag& a, long long nummer, std::uint64_t seed) {
     HauptschirmOeffnen(s);
     TimerAblaufen(s);
     const auto genug = [&] { return a.jahre > 0 && s.z.j >= a.jahre; };
-    int spurJahr = s.z.j;
-    const bool spur = std::getenv("VALDOR_SPUR") != nullptr;
     while (!s.ende.SpielVorbei && !genug()) {
         if (!lauf.AmZug()) throw InternerFehler("no computer ruler can go on in " + std::to_string(s.z.Jahr + 100));
-        HerrscherSpielen(s, lauf, {}, [&] {
-            if (spur && s.z.j != spurJahr) {
-                spurJahr = s.z.j;
-                for (int k = 0; k < 4; ++k) {
-                    const Person& p = s.rec(k);
-                    std::fprintf(stderr, "%d s%d T%d G%.0f K%.0f B%.0f V%d KM%.0f MP%.0f GH%.0f ST%.0f PZ%d SD%d St%d Seu%d Zol%d JT%d Kor%.0f AL%d Kr%d %s\n",
-                                 s.z.Jahr + 100, k, p.Tit, p.Gel.toDouble(), p.Kre.toDouble(), p.Bod, (int)p.Vol, p.KM, p.MP, p.GH, p.ST, (int)p.PZ, (int)p.SD, (int)p.Stim, (int)p.Seu, (int)p.Zol, (int)p.JT, p.Kor.toDouble(), (int)p.AL1, (int)p.Krieg, p.end_Sp ? "AUS" : "");
-                    if (p.Tit < 10) {
-                        const Anforderungen an = TitelAnforderungen(p.Tit, Haerte(s));
-                        long long schiffe = p.HS_Hafen + p.HS_Bau + p.KS_Hafen + p.KS_Bau + p.HS1_Am + p.HS1_Af + p.HS1_As + p.HS2_Am + p.HS2_Af + p.HS2_As + p.HS3_Am + p.HS3_Af + p.HS3_As + p.KS1_Am + p.KS1_Af + p.KS1_As + p.KS2_Am + p.KS2_Af + p.KS2_As + p.KS3_Am + p.KS3_Af + p.KS3_As;
-                        std::fprintf(stderr, "   fehlt:%s%s%s%s%s%s%s%s%s%s%s st%d schiffe %lld kol %d\n",
-                            p.AL1 < an.Anteile ? " Anteile" : "", p.Vol < an.Buerger ? " Buerger" : "", p.SD + p.RT < an.Mili ? " Mili" : "",
-                            p.MP + p.KM < an.Gebaeude ? " Gebaeude" : "", p.GH < an.Gehoefte ? " Hoefe" : "", p.Bod < an.nLand ? " Land" : "",
-                            p.Kraft - Int(p.Verl) < an.nStaerke ? " Staerke" : "", schiffe < an.nSchiffe ? " Schiffe" : "",
-                            p.Stim < an.VolkStimmung ? " Stimmung" : "", p.Kol_Am + p.Kol_Af + p.Kol_As < an.nKolonien ? " Kolonien" : "", "",
-                            (int)(p.Kraft - Int(p.Verl)), schiffe, (int)(p.Kol_Am + p.Kol_Af + p.Kol_As));
-                    }
-                }
-            }
-            return !genug();
-        });
+        HerrscherSpielen(s, lauf, {}, [&] { return !genug(); });
     }
 
     QJsonArray herrscher;

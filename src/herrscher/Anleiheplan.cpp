@@ -3,8 +3,6 @@
 // other hands costs five percent of its value a year).
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/Zahlen.h"
 #include "herrscher/Lage.h"
@@ -24,7 +22,6 @@ std::optional<Zug> Anleiheplan(const Plan& p) {
     const double v = Verfuegbar(s, p.st);
     if (v > 20000 && p.st.staerke >= 3) ziel = std::max(ziel, w.AL1 + Int((v - 20000) / preis / 2));
     const double wunsch = std::min(ziel - w.AL1, frei);
-    if (std::getenv("VALDOR_SPUR") && s.z.i == 1) fprintf(stderr, "ANL %d ziel %.0f AL1 %.0f frei %.0f v %.0f preis %.0f k94 %d k54 %d\n", s.z.Jahr, ziel, w.AL1, frei, v, preis, p.kann("Command94"), p.kann("Command54"));
     if (wunsch >= 5 && v >= 5 * preis && p.kann("Command94")) return Klick("Command94", "eigene Anleihen gekauft", 5);
     if (wunsch >= 1 && v >= preis && p.kann("Command54")) return Klick("Command54", "eigene Anleihen gekauft", 1);
     return std::nullopt;

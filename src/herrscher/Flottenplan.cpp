@@ -4,8 +4,6 @@
 // smaller than the next title asks, else to fetch goods from the largest.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "actions/Flotte.h"
 #include "core/Zahlen.h"
@@ -67,11 +65,10 @@ std::optional<Zug> Flottenplan(const Plan& p) {
     if (p.st.titelplan)
         if (auto a = NaechsterTitel(s)) zielSchiffe = a->nSchiffe;
     const long long zielHS = v > 60000 ? 4 : 2;
-    if (std::getenv("VALDOR_SPUR") && s.z.i == 1) fprintf(stderr, "FL %d v %.0f hs %lld schiffe %lld ziel %lld kh %d ks %d fl %d hafen %d\n", s.z.Jahr, v, hs, schiffe, zielSchiffe, p.kann("cmdKH"), p.kann("cmdKS"), p.kann("cmdFlotte"), w.HS_Hafen);
     if (hs < zielHS && v >= HandelsschiffPreis(E(s)) + 3000 && p.kann("cmdKH"))
-        return Klick("cmdKH", "Handelsschiffe gekauft");
+        return Klick("cmdKH", "Handelsschiffe gekauft", 1);
     if (schiffe < zielSchiffe && v >= KriegsschiffPreis(E(s)) + 3000 && p.kann("cmdKS"))
-        return Klick("cmdKS", "Kriegsschiffe gekauft");
+        return Klick("cmdKS", "Kriegsschiffe gekauft", 1);
     // A region without a colony takes an expedition only with money for land.
     const int ziel = Zielregion(p);
     const bool geld = v >= 1000.0 * std::min<int>(w.HS_Hafen, 12);
@@ -96,7 +93,6 @@ std::optional<Zug> Expeditionsplan(const Plan& p) {
     const Arbeitskopie& w = s.w;
     const Flottenwerte& d = s.flotte;
     const int ziel = d.FlotteZiel != 0 ? d.FlotteZiel : Zielregion(p);
-    if (std::getenv("VALDOR_SPUR") && s.z.i == 1) fprintf(stderr, "EX %d ziel %d HS %d KS %d geld %.0f v %.0f hafen %d kol %lld abgel %zu k3 %d k8 %d k7 %d send %d opt %d\n", s.z.Jahr, ziel, (int)d.FlotteHS, (int)d.FlotteKS, d.FlotteGeld.toDouble(), Verfuegbar(s, p.st), w.HS_Hafen, Kolonie(w, ziel), p.g.abgelehnt.size(), p.kann("Command3"), p.kann("Command8"), p.kann("Command7"), p.kann("cmdSend"), ziel ? p.kann("Option" + std::to_string(ziel)) : -1);
     if (ziel == 0) return Abbruch();
     if (w.HS_Hafen > 0 && d.FlotteHS < 12 && p.kann("Command3")) return Schalter("Command3");
     if (w.KS_Hafen > 0 && d.FlotteKS < d.FlotteHS && d.FlotteKS < 12 && p.kann("Command5")) return Schalter("Command5");

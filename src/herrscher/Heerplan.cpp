@@ -26,7 +26,7 @@ bool Liest(const Spiel& s, const char* knopf, const char* was) {
 
 // One more soldier (the army panel is unlocked first).
 std::optional<Zug> Anwerben(const Plan& p) {
-    if (p.kann("Command56")) return Klick("Command56", "Soldaten angeworben");
+    if (p.kann("Command56")) return Klick("Command56", "Soldaten angeworben", 1);
     if (p.kann("Command16") && !p.kann("Command56") && p.g.abgelehnt.count("Command56") == 0)
         return Schalter("Command16");
     return std::nullopt;
@@ -79,7 +79,7 @@ std::optional<Zug> Heer(const Plan& p) {
         if (auto z = Anwerben(p)) return z;
     if (staerke >= ziel) return std::nullopt;
     // Losses that cost the title are made good first, when affordable.
-    if (Int(w.Verl) >= 2 && v >= a.Heilkosten && p.st.staerke >= 2 && p.kann("cmdHeilen6"))
+    if (Int(w.Verl) >= 1 && v >= a.Heilkosten && p.st.staerke >= 2 && p.kann("cmdHeilen6"))
         return Schalter("cmdHeilen6");
     if (maenner < grenze && v >= a.Soldatenpreis)
         if (auto z = Anwerben(p)) return z;
@@ -90,7 +90,7 @@ std::optional<Zug> Heer(const Plan& p) {
                                                                       : nullptr;
         if (knopf && !p.g.abgelehnt.count(knopf)) {
             if (p.kann(knopf))
-                return Klick(knopf, std::string(knopf) == "Command66" ? "Heer ausgebildet" : "Heer ausgerüstet");
+                return Klick(knopf, std::string(knopf) == "Command66" ? "Heer ausgebildet" : "Heer ausgerüstet", 1);
             if (p.kann("Command16")) return Schalter("Command16");
         }
     }
@@ -131,7 +131,7 @@ std::optional<Zug> Kriegserklaerung(const Plan& p) {
     if (ziel == 0) return std::nullopt;
     const char* knopf = kGegnerKnopf[static_cast<std::size_t>(ziel - 1)];
     if (Liest(s, knopf, "Krieg!") && p.kann(knopf)) {
-        Zug z = Klick(knopf, "Krieg erklärt: " + GegnerInfo(s, ziel).land);
+        Zug z = Klick(knopf, "Krieg erklärt", GegnerInfo(s, ziel).land);
         return z;
     }
     if (p.kann("Command26") && !Liest(s, knopf, "Krieg!")) return Schalter("Command26");
@@ -159,7 +159,7 @@ std::optional<Zug> Frieden(const Plan& p, bool erzwungen) {
     if (ziel == 0) return std::nullopt;
     const char* knopf = kGegnerKnopf[static_cast<std::size_t>(ziel - 1)];
     if (Liest(s, knopf, "Friede!") && p.kann(knopf))
-        return Klick(knopf, "Frieden geschlossen: " + GegnerInfo(s, ziel).land);
+        return Klick(knopf, "Frieden geschlossen", GegnerInfo(s, ziel).land);
     if (p.kann("Command36") && !Liest(s, knopf, "Friede!")) return Schalter("Command36");
     return std::nullopt;
 }
@@ -169,9 +169,16 @@ std::optional<Zug> Frieden(const Plan& p, bool erzwungen) {
 std::optional<Zug> Heerplan(const Plan& p) {
     const Spiel& s = p.s;
     const Arbeitskopie& w = s.w;
-    // A support panel opened by the ruler: the smallest support.
-    if (p.kann("cmd6Gering"))
-        return Klick("cmd6Gering", s.armee.Hilfsmodus ? "Moral der Truppe gestärkt" : "Verluste ausgeglichen");
+    // A support panel opened by the ruler: morale a step, losses as far as
+    // they go and the money reaches.
+    if (p.kann("cmd6Gering")) {
+        if (s.armee.Hilfsmodus) return Klick("cmd6Gering", "Moral der Truppe gestärkt");
+        const double v = Verfuegbar(s, p.st), preis = std::max<double>(1, s.armee.Heilkosten);
+        const int stufe = std::clamp(std::min(static_cast<int>(Int(w.Verl) / 1.5), static_cast<int>(v / preis)), 1, 3);
+        const char* knopf = stufe == 3 ? "cmd6Viel" : stufe == 2 ? "cmd6Mittel" : "cmd6Gering";
+        if (p.kann(knopf)) return Klick(knopf, "Verluste ausgeglichen");
+        return Klick("cmd6Gering", "Verluste ausgeglichen");
+    }
 
     // At war without a single man the page cannot be left: men, or peace.
     if (w.Krieg && w.SD + w.RT == 0) {

@@ -26,6 +26,12 @@ Zug Klick(const std::string& name, const std::string& bericht, long long menge) 
     return z;
 }
 
+Zug Klick(const std::string& name, const std::string& bericht, const std::string& wert) {
+    Zug z = Klick(name, bericht);
+    z.wert = wert;
+    return z;
+}
+
 Zug Schalter(const std::string& name) {
     Zug z;
     z.klick = name;

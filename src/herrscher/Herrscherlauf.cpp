@@ -1,6 +1,7 @@
 #include "herrscher/Herrscherlauf.h"
 
 #include <bit>
+#include <string_view>
 #include <cstring>
 #include <functional>
 #include <type_traits>
@@ -104,7 +105,10 @@ void Herrscherlauf::Erledigt() {
         g_.abgelehnt.insert(z.klick);
         return;
     }
-    if (!z.bericht.empty()) berichte_[static_cast<std::size_t>(zugSlot_)].Tat(z.bericht, z.menge);
+    if (!z.bericht.empty()) {
+        berichte_[static_cast<std::size_t>(zugSlot_)].Hinzu(z.bericht, z.menge, z.wert);
+        neuerBericht_ = true;
+    }
     // War and peace reach the person concerned at once.
     if (s_.z.i == zugSlot_) {
         const AndereSlots andere = Andere(zugSlot_);
@@ -118,7 +122,8 @@ void Herrscherlauf::Erledigt() {
                                   : s_.w.Lan + " schließt Frieden mit " + land + "!");
         }
     }
-    BerichtSchreiben();
+    // Page 8 shows the summary: it is written there and when the turn ends.
+    if (neuerBericht_ && (s_.screen.seite == 8 || s_.z.i != zugSlot_ || !ZugLaeuft())) BerichtSchreiben();
 }
 
 void Herrscherlauf::Meldung(const std::string& titel, const std::string& text) {
@@ -127,9 +132,9 @@ void Herrscherlauf::Meldung(const std::string& titel, const std::string& text) {
 }
 
 void Herrscherlauf::FensterMeldung(const Bildschirm& f) {
-    std::string art = Fensterart(f);
-    if (f.fenster == "frm95") art += ": " + TitleName(s_.w.Tit, s_.w.Mann);
-    aktuell().Meldung(art, Fenstertext(f));
+    // A promotion names the new title.
+    const std::string text = f.fenster == "frm95" ? TitleName(s_.w.Tit, s_.w.Mann) : Fenstertext(f);
+    aktuell().Meldung(Fensterart(f), text);
     BerichtSchreiben();
 }
 
@@ -157,24 +162,29 @@ std::string Herrscherlauf::Berichtstext() const {
     return text;
 }
 
-void Herrscherlauf::BerichtSchreiben() { s_.screen.setText("lblHerrscher8", Berichtstext()); }
+void Herrscherlauf::BerichtSchreiben() {
+    neuerBericht_ = false;
+    s_.screen.setText("lblHerrscher8", Berichtstext());
+}
 
 std::uint64_t Herrscherlauf::Fingerabdruck() const {
     Streuung h;
     const_cast<Arbeitskopie&>(s_.w).felder(h);
+    const_cast<Flottenwerte&>(s_.flotte).felder(h);
     h.mische(static_cast<std::uint64_t>(s_.fenster.size()));
     const Bildschirm& b = s_.aktuellerSchirm();
     h.mische(static_cast<std::uint64_t>(b.seite));
-    // The controls in any order: the sum of each one's hash.
-    std::uint64_t summe = 0;
-    for (const auto& [name, c] : b.ctl) {
-        Streuung e;
-        e.mische(name);
-        e.mische(c.text);
-        e.mische(static_cast<std::uint64_t>(c.sichtbar) * 2 + static_cast<std::uint64_t>(c.aktiv));
-        summe += e.h;
+    // The panels the ruler opens and closes: their buttons' states, and what
+    // the opponent buttons read.
+    static const char* const kTafeln[] = {"Command56", "Command126", "Command66", "Command76", "cmd6Gering",
+                                          "Command86", "Command96",  "Command106", "Opp5",      "Pro5",
+                                          "Zu5",       "Zur5",       "Command85", "Command175", "cmdKreditZ1"};
+    for (const char* name : kTafeln) {
+        auto it = b.ctl.find(std::string_view(name));
+        if (it == b.ctl.end()) continue;
+        h.mische(static_cast<std::uint64_t>(it->second.sichtbar) * 2 + static_cast<std::uint64_t>(it->second.aktiv));
+        h.mische(it->second.text);
     }
-    h.mische(summe);
     return h.h;
 }
 

@@ -67,6 +67,8 @@ private:
     Gedaechtnis g_;
     std::optional<Zug> zug_;
     std::uint64_t vorher_ = 0;
+    // A deed not yet on page 8.
+    bool neuerBericht_ = false;
     int zugSlot_ = 0;
     std::array<std::string, 3> wahlVorher_{};
     std::array<Zugbericht, 4> berichte_{};

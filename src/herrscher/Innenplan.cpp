@@ -44,8 +44,8 @@ Saetze Ziel(const Plan& p) {
 // One step of a rate towards its target; the summary names the new rate.
 std::optional<Zug> Pfeil(const Plan& p, int ist, int soll, const char* runter, const char* hoch,
                          const std::string& name, const std::string& einheit) {
-    if (ist > soll && p.kann(runter)) return Klick(runter, name + ": " + std::to_string(ist - 1) + einheit);
-    if (ist < soll && p.kann(hoch)) return Klick(hoch, name + ": " + std::to_string(ist + 1) + einheit);
+    if (ist > soll && p.kann(runter)) return Klick(runter, name, std::to_string(ist - 1) + einheit);
+    if (ist < soll && p.kann(hoch)) return Klick(hoch, name, std::to_string(ist + 1) + einheit);
     return std::nullopt;
 }
 

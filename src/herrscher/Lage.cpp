@@ -71,7 +71,12 @@ double Titelbedarf(const Spiel& s, const Stil& st) {
     double summe = 0;
     if (s.z.Form < 4 && s.z.Jahr > 1400)
         summe += std::max(0.0, static_cast<double>(a->Anteile) + 5 - w.AL1) * std::max(1.0, w.AWert1);
-    if (s.z.Form < 6) summe += std::max(0, a->Mili + 1 - w.SD - w.RT) * (s.armee.Soldatenpreis + 30.0);
+    if (s.z.Form < 6) {
+        summe += std::max(0, a->Mili + 1 - w.SD - w.RT) * (s.armee.Soldatenpreis + 30.0);
+        // Strength the title asks for: losses made good on page 6.
+        const int fehlt = static_cast<int>(a->nStaerke) + (a->nStaerke > 0 ? 1 : 0) - EigeneStaerke(s);
+        if (fehlt > 0) summe += fehlt * 3000.0;
+    }
     // The fleet page follows page 6: the ships the title counts, two
     // merchant ships for the colonies, and the money they carry for land.
     const bool vorFlotte = s.z.Form < 6 || (s.z.Form == 6 && s.screen.seite == 6 && s.fenster.empty());

@@ -40,8 +40,10 @@ public:
     const Gedaechtnis& g;
 };
 
-// A click meant to change the ruler's values, with its line in the summary.
-Zug Klick(const std::string& name, const std::string& bericht = "", long long menge = 1);
+// A click meant to change the ruler's values, with its line in the summary:
+// a count it adds up (menge), or a value that stands until the next (wert).
+Zug Klick(const std::string& name, const std::string& bericht = "", long long menge = 0);
+Zug Klick(const std::string& name, const std::string& bericht, const std::string& wert);
 // A click that only opens or closes a panel of the page.
 Zug Schalter(const std::string& name);
 

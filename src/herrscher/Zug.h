@@ -20,8 +20,11 @@ struct Zug {
     // What the summary of the turn says about it, by kind ("Korn gekauft");
     // empty for clicks worth no line (opening a panel, WEITER).
     std::string bericht;
-    // The amount or count the line adds up (bought grain, hired soldiers).
-    long long menge = 1;
+    // The amount or count the line adds up (bought grain, hired soldiers);
+    // 0 for a deed without a number ("Propaganda").
+    long long menge = 0;
+    // A value the line states instead, the latest one standing ("12 %").
+    std::string wert;
     // A control the ruler gives up for the rest of the page: the fleet
     // dialog closed without a fleet is not opened again.
     std::string sperrt;

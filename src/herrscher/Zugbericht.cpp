@@ -14,19 +14,6 @@ std::string Getrimmt(std::string t) {
     return t.substr(a);
 }
 
-// A list of items joined into lines of about `breite` characters.
-void Umbrechen(const std::vector<std::string>& teile, std::string& aus, std::size_t breite) {
-    std::string zeile;
-    for (const std::string& t : teile) {
-        if (!zeile.empty() && zeile.size() + 3 + t.size() > breite) {
-            aus += "   " + zeile + ",\r\n";
-            zeile.clear();
-        }
-        zeile += (zeile.empty() ? "" : ", ") + t;
-    }
-    if (!zeile.empty()) aus += "   " + zeile + "\r\n";
-}
-
 }  // namespace
 
 std::string ErsteZeile(const std::string& text) {
@@ -35,42 +22,41 @@ std::string ErsteZeile(const std::string& text) {
     return Getrimmt(nl == std::string::npos ? t : t.substr(0, nl));
 }
 
-void Zugbericht::Tat(const std::string& art, long long menge) {
+void Zugbericht::Hinzu(const std::string& art, long long menge, const std::string& wert) {
     if (art.empty()) return;
-    // "Steuern: 12 %" states a value: the latest replaces the earlier one.
-    const std::size_t dp = art.find(':');
-    const std::string schluessel = dp == std::string::npos ? art : art.substr(0, dp + 1);
-    auto it = std::find_if(taten.begin(), taten.end(), [&](const auto& t) {
-        return dp == std::string::npos ? t.first == art : t.first.compare(0, schluessel.size(), schluessel) == 0;
-    });
-    if (it != taten.end() && dp != std::string::npos) {
-        it->first = art;
+    auto it = std::find_if(taten.begin(), taten.end(), [&](const Tat& t) { return t.art == art; });
+    if (it == taten.end()) {
+        taten.push_back({art, menge, wert});
         return;
     }
-    if (it == taten.end()) taten.emplace_back(art, menge);
-    else it->second += menge;
+    it->menge += menge;
+    if (!wert.empty()) it->wert = wert;
 }
 
 void Zugbericht::Meldung(const std::string& titel, const std::string& text) {
     std::string m = Getrimmt(titel);
     const std::string erste = ErsteZeile(text);
-    if (!erste.empty()) m += (m.empty() ? "" : ": ") + erste;
+    // "Achtung!" runs on into its text; a plain title takes a colon.
+    if (!erste.empty()) {
+        const bool satzzeichen = !m.empty() && std::string("!?:.").find(m.back()) != std::string::npos;
+        m += m.empty() ? erste : (satzzeichen ? " " : ": ") + erste;
+    }
     if (m.empty()) return;
     // The same message twice in one turn (two refusals) is one line.
     if (std::find(meldungen.begin(), meldungen.end(), m) == meldungen.end()) meldungen.push_back(m);
 }
 
 std::string Zugbericht::Text() const {
-    std::string aus = herrscher + ", " + std::to_string(jahr) + ":\r\n";
-    std::vector<std::string> teile;
-    for (const auto& [art, menge] : taten) {
-        // Rates and switches count clicks, not things: no number for them.
-        const bool zahl = art.find(':') == std::string::npos && menge > 1;
-        teile.push_back(zahl ? art + " (" + std::to_string(menge) + ")" : art);
+    std::string aus = herrscher + " – " + std::to_string(jahr) + "\r\n";
+    std::string zeile;
+    for (const Tat& t : taten) {
+        std::string teil = t.art;
+        if (!t.wert.empty()) teil += ": " + t.wert;
+        else if (t.menge > 0) teil += ": " + std::to_string(t.menge);
+        zeile += (zeile.empty() ? "" : ", ") + teil;
     }
-    if (teile.empty()) teile.push_back("keine Änderungen");
-    Umbrechen(teile, aus, 70);
-    for (const std::string& m : meldungen) aus += "   » " + m + "\r\n";
+    aus += (zeile.empty() ? std::string("keine Änderungen") : zeile) + "\r\n";
+    for (const std::string& m : meldungen) aus += "» " + m + "\r\n";
     return aus;
 }
 

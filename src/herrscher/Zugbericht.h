@@ -4,7 +4,6 @@
 // Page 8 shows the summaries of the computer rulers' last turns.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace valdor::herrscher {
@@ -13,11 +12,17 @@ struct Zugbericht {
     int slot = -1;
     int jahr = 0;  // the year shown
     std::string herrscher;  // "Herzog Albrecht von Hessen (Schwer)"
-    // Kinds of action in the order of their first click, with their sums.
-    std::vector<std::pair<std::string, long long>> taten;
+    // Kinds of action in the order of their first click, with their sums
+    // or the value that stands last.
+    struct Tat {
+        std::string art;
+        long long menge = 0;
+        std::string wert;
+    };
+    std::vector<Tat> taten;
     std::vector<std::string> meldungen;
 
-    void Tat(const std::string& art, long long menge);
+    void Hinzu(const std::string& art, long long menge, const std::string& wert = "");
     void Meldung(const std::string& titel, const std::string& text);
     // A few lines for page 8.
     std::string Text() const;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +222,8 @@ frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent) : Q
     bauen();
     verbinden();
     anfang_.verbergen = [this] { hide(); };
+    // The computer rulers' names start at another place of the list each time.
+    anfang_.namensVersatz = static_cast<int>(QRandomGenerator::global()->bounded(12));
     rekordListen_.browser = RekordAdresseOeffnen;
     anfang_.rekorde = &rekordListen_;
     // "&Hilfe nötig?": the short help over this screen.

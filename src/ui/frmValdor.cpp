@@ -124,6 +124,8 @@ void frmValdor::herrscherKlick(const std::string& name) {
 
 QWidget* frmValdor::offeneAnsicht() const { return ansicht_; }
 
+bool frmValdor::herrscherAmZug() const { return uhr_ && uhr_->amZug(); }
+
 frmValdor::~frmValdor() { ReichsCsvQuelle() = nullptr; }
 
 void frmValdor::bauen() {

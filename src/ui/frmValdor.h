@@ -53,6 +53,8 @@ public:
     void herrscherAnbinden(herrscher::Herrscherlauf& lauf, herrscher::Herrscherdialog& dialog);
     // A computer ruler's press (taken while the person's are not).
     void herrscherKlick(const std::string& name);
+    // A computer ruler plays its turn on this window.
+    bool herrscherAmZug() const;
     // The page-1 reveal finishes at once, as after a key.
     void anzeigeBeenden() { anzeigeAbkuerzen(); }
     // The view of the window the player (or a computer ruler) opened by a
