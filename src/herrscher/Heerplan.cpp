@@ -79,7 +79,7 @@ std::optional<Zug> Heer(const Plan& p) {
         if (auto z = Anwerben(p)) return z;
     if (staerke >= ziel) return std::nullopt;
     // Losses that cost the title are made good first, when affordable.
-    if (Int(w.Verl) >= 1 && v >= a.Heilkosten && p.st.staerke >= 2 && p.kann("cmdHeilen6"))
+    if (Int(w.Verl) >= 1 && v >= a.Heilkosten && p.kann("cmdHeilen6"))
         return Schalter("cmdHeilen6");
     if (maenner < grenze && v >= a.Soldatenpreis)
         if (auto z = Anwerben(p)) return z;

@@ -70,7 +70,6 @@ Stil StilFuer(int staerke) {
             st.zoll = 15;
             st.justiz = 3;
             st.stimmungZiel = 3;
-            st.massnahmen = false;
             st.flotte = true;
             st.kriegsfaktor = 1.2;
             st.vollerUnterhalt = false;

@@ -32,8 +32,10 @@ Saetze Ziel(const Plan& p) {
             z.zoll = 5;
         }
     } else if (stim <= 3) {
-        // A newcomer notices the unrest late and then lowers only the taxes.
+        // A newcomer notices the unrest late and then lowers the taxes and
+        // the hardness of justice a little.
         z.steuer -= 5;
+        z.justiz = std::min(z.justiz, 2);
     }
     z.steuer = std::clamp(z.steuer, 0, 100);
     z.zoll = std::clamp(z.zoll, 0, 100);
