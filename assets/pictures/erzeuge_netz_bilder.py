@@ -30,8 +30,9 @@ BLAU = "#2f5a8e"
 STEIN = "#b9ab8f"
 STEIN_DUNKEL = "#8f8068"
 GRAU = "#9a948a"
-# The colours of players 1..4, as the chat writes their names.
-SPIELER = ("#a041fa", "#0000ff", "#ff0000", "#b9b928")
+# The colours of players 1..4 as the chat writes their names, muted to the
+# warm ink of the pictures.
+SPIELER = ("#8a4fd0", BLAU, "#b0302a", "#b9b928")
 
 
 def karte(b, h):
@@ -54,14 +55,14 @@ def turm(x, y, fahne, weht, spiegeln=False):
              'stroke="#3a2a1a" stroke-width="1.4"/>')
     t.append(linie(f"M{x - 6},{y - 20} L{x - 6},{y - 16} M{x + 6},{y - 20} L{x + 6},{y - 16}", 1.6, STEIN_DUNKEL))
     # The pole and its banner.
-    t.append(linie(f"M{x},{y - 37} L{x},{y - 58}", 1.8, "#4a3018"))
+    t.append(linie(f"M{x},{y - 37} L{x},{y - 52}", 1.8, "#4a3018"))
     s = -1 if spiegeln else 1
     if weht:
-        t.append(f'<path d="M{x},{y - 58} Q{x + s * 8},{y - 62} {x + s * 16},{y - 57} L{x + s * 12},{y - 52} '
-                 f'L{x + s * 17},{y - 47} Q{x + s * 8},{y - 51} {x},{y - 48} Z" fill="{fahne}" stroke="{TINTE}" '
+        t.append(f'<path d="M{x},{y - 52} Q{x + s * 8},{y - 56} {x + s * 16},{y - 51} L{x + s * 12},{y - 46} '
+                 f'L{x + s * 17},{y - 41} Q{x + s * 8},{y - 45} {x},{y - 42} Z" fill="{fahne}" stroke="{TINTE}" '
                  'stroke-width="1.2" stroke-linejoin="round"/>')
     else:
-        t.append(f'<path d="M{x},{y - 57} L{x + s * 4},{y - 56} L{x + s * 3},{y - 44} L{x},{y - 42} Z" '
+        t.append(f'<path d="M{x},{y - 51} L{x + s * 4},{y - 50} L{x + s * 3},{y - 40} L{x},{y - 38} Z" '
                  f'fill="{GRAU}" stroke="{TINTE}" stroke-width="1.2" stroke-linejoin="round"/>')
     return "".join(t)
 
@@ -104,10 +105,11 @@ def chat_post():
     b, h = 64, 48
     t = [karte(b, h)]
     t.append(brief(30, 26, 36))
-    # A quill across the corner.
-    t.append(f'<path d="M38,40 Q48,22 58,10 Q56,24 42,40 Z" fill="#f6f2e8" stroke="{TINTE}" stroke-width="1.3" '
+    # A quill across the corner: the vane, its shaft and the nib.
+    t.append(f'<path d="M41,36 Q42,20 56,10 Q57,24 45,37 Z" fill="#f6f2e8" stroke="{TINTE}" stroke-width="1.3" '
              'stroke-linejoin="round"/>')
-    t.append(linie("M36,44 L52,20", 1.2))
+    t.append(linie("M38,42 L54,14", 1.1))
+    t.append(linie("M45,30 L50,27 M44,25 L51,20", 0.8, "#8a7a5a"))
     return "".join(t)
 
 

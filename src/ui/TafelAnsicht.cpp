@@ -73,6 +73,18 @@ TafelAnsicht::TafelAnsicht(Tafel& modell, int unten, QWidget* eltern)
     scroll_->setObjectName(QStringLiteral("VScroll1"));
     scroll_->setGeometry(z.right() + 1, z.top(), kScrollB, z.height());
     scroll_->setPageStep(n);
+    scroll_->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: #efe2bf; border: 1px solid #b8944a; width: 14px; margin: 14px 0; }"
+        "QScrollBar::handle:vertical { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #e8cc80,"
+        " stop:1 #b8944a); border: 1px solid #8a6a3a; border-radius: 3px; min-height: 18px; }"
+        "QScrollBar::handle:vertical:disabled { background: transparent; border: none; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { background: #e6d29e;"
+        " border: 1px solid #b8944a; height: 13px; subcontrol-origin: margin; }"
+        "QScrollBar::sub-line:vertical { subcontrol-position: top; }"
+        "QScrollBar::add-line:vertical { subcontrol-position: bottom; }"
+        "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { width: 5px; height: 5px;"
+        " background: #8a6a3a; border-radius: 2px; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int wert) { m_.Klick("VScroll1", wert); });
 
     const int parchmentUnten = z.bottom() + 1 + kInnen + (unten_ > 0 ? kAbstand + unten_ : 0);
@@ -191,9 +203,14 @@ void TafelAnsicht::paintEvent(QPaintEvent*) {
     p.setBrush(bandVerlauf);
     p.drawRoundedRect(band, 4, 4);
     stil::Goldrand(p, QRectF(band).adjusted(0.5, 0.5, -0.5, -0.5), 4);
-    p.setFont(stil::Zierschrift(15));
+    // The caption as large as fits beside what the band holds at its right.
+    const QRect titel = band.adjusted(10, 0, -10 - bandRechts_, 0);
+    QFont schrift = stil::Zierschrift(15);
+    while (schrift.pixelSize() > 10 && QFontMetrics(schrift).horizontalAdvance(windowTitle()) > titel.width())
+        schrift.setPixelSize(schrift.pixelSize() - 1);
+    p.setFont(schrift);
     p.setPen(stil::Gold);
-    p.drawText(band.adjusted(12, 0, -12, 0), Qt::AlignCenter, windowTitle());
+    p.drawText(titel, Qt::AlignCenter, windowTitle());
 
     // The parchment under the rows (and the part below them).
     const QRect z = zeilenRechteck();

@@ -51,6 +51,8 @@ protected:
     int textBreite() const { return textB_; }
     // Where the subclass puts its part below the rows.
     QRect untenRechteck() const;
+    // Keeps room at the right end of the caption band (for a picture there).
+    void setBandRechts(int pixel) { bandRechts_ = pixel; }
 
 private:
     void zurueckZiehen();
@@ -64,6 +66,7 @@ private:
     QPoint ziehAbstand_;
     bool darfSchliessen_ = false;
     int unten_ = 0;
+    int bandRechts_ = 0;
     int hg_ = 1;
 };
 

@@ -39,6 +39,7 @@ frmChat::frmChat(Chat& modell, QWidget* eltern) : TafelAnsicht(modell, kUnten, e
     info_ = new BildFeld(this);
     info_->setObjectName(QStringLiteral("ImageInfo"));
     info_->setGeometry(width() - kRand - 44, kRand + 1, 40, kBand - 2);
+    setBandRechts(44);
 
     timer1_.setSingleShot(true);
     connect(&timer1_, &QTimer::timeout, this, [this] { c_.Zeitgeber("Timer1"); });

@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,15 +60,19 @@ TEST_F(ChatFenster, EnterAndTheButtonSendAndKeepTheFocusInTheBox) {
     auto* send = f.findChild<QPushButton*>("Send");
     f.activateWindow();
     ein->setFocus();
-    QTest::keyClicks(ein, QStringLiteral("   Grüß Gott"));
+    QTest::keyClicks(ein, QStringLiteral("   Gr"));
+    // Typed umlauts reach the line as UTF-8.
+    QKeyEvent ue(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ü"));
+    QApplication::sendEvent(ein, &ue);
+    QTest::keyClicks(ein, QStringLiteral("ss Gott"));
     QTest::keyClick(ein, Qt::Key_Return);
-    EXPECT_EQ(gesendet, std::vector<std::string>{"!Anna : \tGrüß Gott"});
+    EXPECT_EQ(gesendet, std::vector<std::string>{"!Anna : \tGrüss Gott"});
     EXPECT_TRUE(ein->text().isEmpty());
 
     // An empty box: the button only puts the focus into it.
     QTest::mouseClick(send, Qt::LeftButton);
     EXPECT_EQ(gesendet.size(), 1u);
-    EXPECT_TRUE(ein->hasFocus() || !QApplication::focusWidget());
+    EXPECT_TRUE(ein->hasFocus());
 
     QTest::keyClicks(ein, QStringLiteral("ja"));
     QTest::mouseClick(send, Qt::LeftButton);
