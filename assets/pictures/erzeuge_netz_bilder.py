@@ -13,11 +13,17 @@ chat_post        the chat's arrival picture: a sealed letter with a quill
 netz_karte       the connection dialog's emblem: four castles in the colours
                  of the four players, joined by roads to the crown in the
                  middle (200 x 140)
+netz_grund       the ground of the connection dialog: parchment in a gilt
+                 border, a rule under the heading and the four castles of
+                 netz_karte as a faint watermark (520 x 392)
 
 Run it from this folder; it rewrites the files beside it.
 """
 
+import re
+
 from erzeuge_markt_bilder import RAND, schreibe
+from erzeuge_schalen_bilder import eckzier, schein, verlauf
 from erzeuge_seiten_bilder import linie
 
 TINTE = "#3a2a1a"
@@ -129,8 +135,11 @@ def burg(x, y, farbe):
 
 
 def netz_karte():
-    b, h = 200, 140
-    t = [karte(b, h)]
+    return karte(200, 140) + netz_karte_inhalt()
+
+
+def netz_karte_inhalt():
+    t = []
     t.append(f'<ellipse cx="100" cy="74" rx="84" ry="52" fill="#b7c98a" opacity="0.55"/>')
     orte = ((38, 46), (162, 46), (38, 118), (162, 118))
     # The roads to the middle first, the castles over their ends.
@@ -148,8 +157,33 @@ def netz_karte():
     return "".join(t)
 
 
+def netz_grund():
+    b, h = 520, 392
+    t = ['<defs>', verlauf("pergament", "#f7edd2", PERGAMENT, PERGAMENT_DUNKEL),
+         schein("glanz", "#fff8e0", 0.7), '</defs>']
+    t.append(f'<rect width="{b}" height="{h}" fill="#2a170e"/>')
+    t.append(f'<rect x="4" y="4" width="{b - 8}" height="{h - 8}" rx="8" fill="url(#pergament)" '
+             f'stroke="{GOLD}" stroke-width="3"/>')
+    t.append(f'<ellipse cx="{b / 2}" cy="{h / 2}" rx="{b / 2 - 10}" ry="{h / 2 - 10}" fill="url(#glanz)"/>')
+    t.append(f'<rect x="13" y="13" width="{b - 26}" height="{h - 26}" rx="4" fill="none" stroke="{GOLD_DUNKEL}" '
+             'stroke-width="1.5"/>')
+    for x, y, sx, sy in ((18, 18, 1, 1), (b - 18, 18, -1, 1), (18, h - 18, 1, -1), (b - 18, h - 18, -1, -1)):
+        t.append(eckzier(x, y, sx, sy))
+    # The map of the four castles behind the fields, in two pale tones of the
+    # parchment (a translucent copy would show every overlap).
+    blass = re.sub(r'fill="#[0-9a-fA-F]{6}"', 'fill="#eddfb6"', netz_karte_inhalt())
+    blass = re.sub(r'stroke="#[0-9a-fA-F]{6}"', 'stroke="#dccb98"', blass)
+    t.append(f'<g transform="translate({b / 2 - 200},{h / 2 - 126}) scale(2)">{blass}</g>')
+    # A rule under the heading, with a diamond in the middle.
+    t.append(linie(f"M60,64 L{b / 2 - 14},64 M{b / 2 + 14},64 L{b - 60},64", 1.6, GOLD_DUNKEL))
+    t.append(f'<path d="M{b / 2 - 8},64 L{b / 2},58 L{b / 2 + 8},64 L{b / 2},70 Z" fill="{GOLD}" '
+             f'stroke="{TINTE}" stroke-width="0.9"/>')
+    return "".join(t)
+
+
 if __name__ == "__main__":
     schreibe("netz_getrennt", 120, 72, anzeiger(False))
     schreibe("netz_verbunden", 120, 72, anzeiger(True))
     schreibe("chat_post", 64, 48, chat_post())
     schreibe("netz_karte", 200, 140, netz_karte())
+    schreibe("netz_grund", 520, 392, netz_grund())
