@@ -5,13 +5,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "net/Tafel.h"
 #include "ui/Stil.h"
@@ -180,19 +178,7 @@ void TafelAnsicht::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const stil::Rahmen farben = stil::RahmenFarben(hg_);
 
-    // Wood with a quiet grain, as on the main window.
-    QLinearGradient holz(0, 0, 0, height());
-    holz.setColorAt(0, farben.hell);
-    holz.setColorAt(1, farben.dunkel);
-    p.fillRect(rect(), holz);
-    p.setPen(QPen(QColor(0, 0, 0, 28), 1));
-    for (int k = 0; k * 16 < height(); ++k) {
-        QPainterPath maser;
-        const qreal y = 6 + k * 16 + (k * 7 % 5);
-        maser.moveTo(0, y);
-        for (int x = 0; x <= width(); x += 40) maser.lineTo(x, y + 2.5 * std::sin((x + k * 37) / 61.0));
-        p.drawPath(maser);
-    }
+    stil::Holz(p, rect(), farben);
 
     // The caption band the window is dragged by.
     const QRect band(kRand, kRand, width() - 2 * kRand, kBand);
@@ -217,14 +203,7 @@ void TafelAnsicht::paintEvent(QPaintEvent*) {
     const int unten = unten_ > 0 ? untenRechteck().bottom() : z.bottom();
     const QRectF blatt(z.left() - kInnen, z.top() - kInnen, z.width() + kScrollB + 2 * kInnen,
                        unten - z.top() + 1 + 2 * kInnen);
-    QRadialGradient pergament(blatt.center(), blatt.width() * 0.62);
-    pergament.setColorAt(0, QColor(0xfb, 0xf2, 0xd8));
-    pergament.setColorAt(0.75, stil::Pergament);
-    pergament.setColorAt(1, stil::PergamentDunkel);
-    p.setPen(Qt::NoPen);
-    p.setBrush(pergament);
-    p.drawRoundedRect(blatt, 5, 5);
-    stil::Goldrand(p, blatt.adjusted(-1, -1, 1, 1), 5);
+    stil::Pergamentblatt(p, blatt, 5);
     stil::Goldrand(p, QRectF(rect()).adjusted(1, 1, -1, -1), 4);
 }
 
