@@ -31,6 +31,7 @@ namespace herrscher {
 class Herrscherlauf;
 class Herrscherdialog;
 }  // namespace herrscher
+class Hilfeflaeche;
 
 class frmValdor : public QWidget {
     Q_OBJECT
@@ -63,7 +64,8 @@ public:
 
     // A press of a named control, run through the rules, then a refresh.
     void klick(const std::string& name);
-    // The mouse moves over a control of the window the player opened.
+    // The mouse moves over a control of this window or of the window the
+    // player opened (by the control's name, the ground by the window's).
     void schwebe(const std::string& name);
     void aktualisieren();
     // True while the rules work on a click or tick (presses are dropped then).
@@ -90,13 +92,17 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void bauen();
     void hilfeOeffnen();
     void kopfzeileSetzen();
-    void infoEinpassen();
+    // The mouse over this window: the control under it, once per control.
+    void hauptSchweben(const std::string& name);
+    std::string schwebeziel(QWidget* unter) const;
+    void fokusVerloren();
     void geldSetzen();
     void seitenUmschalten();
     void timerAbgleichen();
@@ -124,7 +130,7 @@ private:
     QLabel* lblJahr_ = nullptr;
     BildFeld* imgWappen_ = nullptr;
     BildFeld* imgKopf_ = nullptr;
-    QLabel* lblInfo_ = nullptr;
+    Hilfeflaeche* lblInfo_ = nullptr;
     QLabel* lblGeld_ = nullptr;
     WeiterKnopf* weiter_ = nullptr;
     QPushButton* aufgeben_ = nullptr;
@@ -138,6 +144,8 @@ private:
     bool beschaeftigt_ = false;
     Herrscheruhr* uhr_ = nullptr;
     bool herrscherKlick_ = false;
+    // The control the mouse was last over, until the next redraw.
+    std::string letzteSchwebe_;
     // A press came while the rules were busy; the reveal ends after them.
     bool anzeigeAbkuerzen_ = false;
     bool leertaste_ = false;
