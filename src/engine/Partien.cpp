@@ -31,7 +31,7 @@ namespace {
 
 const char* const kHilfe =
     "usage: valdor-engine play [--games N] [--seed S] [--players K] [--strength A,B,C,D | mixed]\n"
-    "                          [--difficulty D] [--endless] [--years Y] [--table]\n";
+    "                          [--difficulty D] [--endless] [--years Y] [--table] [--timing]\n";
 
 struct Auftrag {
     long long spiele = 1;
@@ -43,6 +43,7 @@ struct Auftrag {
     bool endlos = false;
     int jahre = 0;  // 0: to the end
     bool tabelle = false;
+    bool zeiten = false;
 };
 
 // Nothing of a game of computer rulers is shown: every box is confirmed,
@@ -79,6 +80,10 @@ std::string Lesen(const std::vector<std::string>& args, Auftrag& a) {
         }
         if (o == "--table") {
             a.tabelle = true;
+            continue;
+        }
+        if (o == "--timing") {
+            a.zeiten = true;
             continue;
         }
         if (k + 1 >= args.size()) return o + " needs a value";
@@ -136,7 +141,7 @@ struct Ergebnis {
     std::array<bool, 4> erster{};
 };
 
-Ergebnis Spielen(const Auftrag& a, long long nummer, std::uint64_t seed) {
+Ergebnis Spielen(const Auftrag& a, long long nummer, std::uint64_t seed, Zeitanteile& zeit) {
     Spiel s;
     Zufall zufall(seed);
     Speichereinstellungen cfg;
@@ -169,7 +174,7 @@ Ergebnis Spielen(const Auftrag& a, long long nummer, std::uint64_t seed) {
     const auto genug = [&] { return a.jahre > 0 && s.z.j >= a.jahre; };
     while (!s.ende.SpielVorbei && !genug()) {
         if (!lauf.AmZug()) throw InternerFehler("no computer ruler can go on in " + std::to_string(s.z.Jahr + 100));
-        HerrscherSpielen(s, lauf, {}, [&] { return !genug(); });
+        HerrscherSpielen(s, lauf, {}, [&] { return !genug(); }, &zeit);
     }
 
     QJsonArray herrscher;
@@ -212,11 +217,14 @@ int PartienSpielen(const std::vector<std::string>& args, std::ostream& out, std:
         long long herrscher = 0, punkte = 0, titel = 0, erste = 0;
     };
     std::map<int, Summe> tabelle;
+    Zeitanteile zeit;
+    long long jahre = 0;
     int code = 0;
     for (long long g = 0; g < a.spiele; ++g) {
         const std::uint64_t seed = a.seed + static_cast<std::uint64_t>(g);
         try {
-            const Ergebnis r = Spielen(a, g, seed);
+            const Ergebnis r = Spielen(a, g, seed, zeit);
+            jahre += r.zeile.value("years").toInt();
             if (a.tabelle) {
                 for (int k = 0; k < a.spieler; ++k) {
                     const auto n = static_cast<std::size_t>(k);
@@ -238,6 +246,9 @@ int PartienSpielen(const std::vector<std::string>& args, std::ostream& out, std:
             code = 1;
         }
     }
+    if (a.zeiten)
+        err << std::fixed << std::setprecision(3) << "years played: " << jahre << ", deciding: " << zeit.denken
+            << " s, the clicks' rules: " << zeit.spielen << " s\n";
     if (a.tabelle) {
         out << "| strength | rulers | mean points | mean final title | first place |\n";
         out << "|---|---|---|---|---|\n";
