@@ -127,25 +127,35 @@ void Anfang::LaenderVorschlagen() {
     std::vector<std::string> vergeben;
     for (int r = 1; r <= 4; ++r)
         if (gesperrt_[static_cast<std::size_t>(r - 1)]) vergeben.push_back(land(r));
+    const auto offen = [&](int r) {
+        const auto n = static_cast<std::size_t>(r - 1);
+        return computer_[n] && !gesperrt_[n];
+    };
+    const auto frei = [&](std::size_t n, const std::string& l) {
+        return !l.empty() && std::find(vergeben.begin(), vergeben.end(), l) == vergeben.end() &&
+               std::find(listen_[n].begin(), listen_[n].end(), l) != listen_[n].end();
+    };
+    // A row keeps the land it was given while that stays free; only the rows
+    // that lost theirs get the next free one.
     for (int r = 1; r <= 4; ++r) {
         const auto n = static_cast<std::size_t>(r - 1);
-        if (!computer_[n] || gesperrt_[n]) continue;
-        const auto frei = [&](const std::string& l) {
-            return std::find(vergeben.begin(), vergeben.end(), l) == vergeben.end() &&
-                   std::find(listen_[n].begin(), listen_[n].end(), l) != listen_[n].end();
-        };
-        std::string l = vorschlagLand_[n];
-        if (l.empty() || !frei(l)) {
-            l.clear();
+        if (!offen(r)) continue;
+        if (frei(n, vorschlagLand_[n]))
+            vergeben.push_back(vorschlagLand_[n]);
+        else
+            vorschlagLand_[n].clear();
+    }
+    for (int r = 1; r <= 4; ++r) {
+        const auto n = static_cast<std::size_t>(r - 1);
+        if (!offen(r)) continue;
+        if (vorschlagLand_[n].empty())
             for (const std::string& k : listen_[n])
-                if (frei(k)) {
-                    l = k;
+                if (frei(n, k)) {
+                    vorschlagLand_[n] = k;
+                    vergeben.push_back(k);
                     break;
                 }
-        }
-        vorschlagLand_[n] = l;
-        row("Combo", r).text = l.empty() ? LAND_WAEHLEN : l;
-        if (!l.empty()) vergeben.push_back(l);
+        row("Combo", r).text = vorschlagLand_[n].empty() ? LAND_WAEHLEN : vorschlagLand_[n];
     }
     ++screen_.version;
 }

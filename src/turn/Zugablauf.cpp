@@ -60,7 +60,9 @@ bool ErsterDerRunde(const Spiel& s) {
 }
 
 void Seite8Knoepfe(Spiel& s) {
-    const bool letzter = s.z.sicherMoeglich || LetzterDerRunde(s) || s.g.Netz;
+    // The button names what comes next: a computer ruler after the last person
+    // is a next player, though that person saves the round.
+    const bool letzter = LetzterDerRunde(s) || s.g.Netz;
     s.screen["cmdWeiter"].text = letzter ? "NÄCHSTE RUNDE" : "NÄCHSTER SPIELER";
     s.screen.zeige("cmdRang8", true);
     const bool aufgeben = s.z.Jahr >= 1400 && s.z.sicherMoeglich && !s.g.Endlos && s.z.Jahr - s.z.LadeJahr >= 1 &&

@@ -450,7 +450,7 @@ TEST_F(AnfangTest, ComputerZeilenBekommenNameUndFreiesLand) {
 
     // A woman's name for a woman.
     a.Geschlecht(3, false);
-    EXPECT_EQ(a.name(3), "Anna") << "the first free woman's name";
+    EXPECT_EQ(a.name(3), "Barbara") << "the first free woman's name: row 1 is Anna";
     a.NameGesetzt(3, "Kunigunde");
 
     // A person taking a computer's land: the computer gets the next free one.
