@@ -224,6 +224,7 @@ struct Spiel {
     Reichschronik chronik;
     Landwerte land;           // the land view and the note of the year
     Ereigniswerte ereignisse;  // the year's random events
+    Hilfewerte hilfe;          // the help surfaces of the main screen
     Bildschirm screen;
     // The save snapshot: taken when a save is requested, filled by loading.
     std::shared_ptr<Schnappschuss> snap;
@@ -248,6 +249,7 @@ struct Spiel {
         f(statistik);
         f(land);
         f(ereignisse);
+        f(hilfe);
     }
 
     // Services.
