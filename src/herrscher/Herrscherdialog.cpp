@@ -25,6 +25,12 @@ int Herrscherdialog::ShowMessageBox(const std::string& text, const std::string& 
     return nb.ergebnis();
 }
 
+int Herrscherdialog::FrageMitNein(const std::string& text, const std::string& title) {
+    // A person's question keeps its default "&Nein"; a ruler answers its own.
+    if (!lauf_.ZugLaeuft()) return innen_.FrageMitNein(text, title);
+    return ShowMessageBox(text, title, true);
+}
+
 void Herrscherdialog::Zahleneingabe(valdor::Zahleneingabe& d) {
     if (!lauf_.ZugLaeuft()) {
         innen_.Zahleneingabe(d);

@@ -20,6 +20,7 @@ public:
 
     int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                        const std::string& okCaption = "&OK") override;
+    int FrageMitNein(const std::string& text, const std::string& title) override;
     void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
     void Pause(int zehntel) override;
     void SpieleSound(const std::string& name, int mode) override;

@@ -75,6 +75,11 @@ TEST(Herrscherdialog, AntwortetImZugDesComputers) {
     t.s.z.i = 3;
     port.ShowMessageBox("Hallo", "Info", false);
     EXPECT_EQ(t.ui.meldungen.size(), vorher + 1);
+    // A question that throws away progress keeps its default "&Nein" for him.
+    t.ui.antworten.push_back(false);
+    port.FrageMitNein("Wirklich aufgeben?", "Achtung!");
+    ASSERT_EQ(t.ui.meldungen.size(), vorher + 2);
+    EXPECT_TRUE(t.ui.meldungen.back().neinVorgabe);
 }
 
 }  // namespace
