@@ -115,6 +115,8 @@ void frmLaden::aktualisieren(const Bildschirm& b) {
     name_->setReadOnly(laden);
     if (QWidget* k2 = control("Command2")) k2->move(kKnopfX, laden ? 114 : 70);
     if (QWidget* k1 = control("Command1")) k1->move(kKnopfX, laden ? 70 : 114);
+    // Without "Speichern und Beenden" the list reaches down to the frame.
+    liste_->resize(kListeB, laden ? kHoehe - 172 - 24 : 206);
     const QString name = QString::fromStdString(Text(b, "txtDatei"));
     if (name_->text() != name) name_->setText(name);
     pfad_ = QString::fromStdString(Text(b, "Dir1"));
