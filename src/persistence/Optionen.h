@@ -33,6 +33,8 @@ inline constexpr Option Fenstergroesse{"Fenstergröße", "auto"};
 inline constexpr Option Computerzuege{"Computerzüge", "schnell"};
 // The page the options' update button opens; empty: none configured.
 inline constexpr Option Updateseite{"Updateseite", ""};
+// The maker's web address on the setup and end screens; empty: none shown.
+inline constexpr Option Webseite{"Webseite", ""};
 
 // Main-screen position in twips, empty until the first game closed.
 inline constexpr Option Link{"Link", ""};
@@ -66,7 +68,7 @@ inline constexpr Option Alle[] = {Sound,   Historie,  Design,      HG,          
                                   ShowTips, DasErsteMal, InstPath, LastSavePath, LastLoadPath,
                                   Ende,    Version,   Runtimes,    Date,         Profi,
                                   Sicher,  Rang,      Auf,         Netz,         NetzInfo,
-                                  Fenstergroesse, Updateseite};
+                                  Fenstergroesse, Updateseite, Webseite};
 
 // Transparency slider of the options dialog (0..25): the stored opacity is
 // the slider value times ten, except that the top position means fully

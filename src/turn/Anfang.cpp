@@ -5,6 +5,7 @@
 
 #include "core/Helfer.h"
 #include "core/Spielerdialog.h"
+#include "events/Spielende.h"
 #include "records/Rekorde.h"
 
 namespace valdor {
@@ -20,7 +21,6 @@ const std::array<std::string, 12> Anfang::NAMEN_MANN{"Albrecht", "Friedrich", "G
 const std::array<std::string, 12> Anfang::NAMEN_FRAU{"Anna",      "Barbara", "Elisabeth", "Katharina",
                                                      "Kunigunde", "Margarete", "Sibylle", "Sophia",
                                                      "Agnes",     "Magdalena", "Ursula", "Helene"};
-const std::string Anfang::TICKER_TEXT = "   SPIEL-EINSTELLUNGEN   (valdor2.example)";
 
 namespace {
 
@@ -54,6 +54,8 @@ void PruefeZeile(int row) {
 }  // namespace
 
 Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg) : ui_(ui), cfg_(cfg) {
+    tickerText_ = TICKER_TITEL;
+    if (const std::string adresse = Webseite(cfg); !adresse.empty()) tickerText_ += "(" + adresse + ")";
     screen_.fenster = "frmAnfang";
     screen_.setText("frmAnfang", "");
     const char* optionen[] = {"&Alleine", "&2 Spieler", "&3 Spieler", "&4 Spieler"};
@@ -515,7 +517,10 @@ bool Anfang::TickerSchritt() {
     if (!tickerLaeuft()) return false;
     std::string& c = screen_["frmAnfang"].text;
     if (!c.empty()) c.pop_back();
-    c += TICKER_TEXT[tickerPos_++];
+    // One character per step; the bytes of a multi-byte character go together.
+    do {
+        c += tickerText_[tickerPos_++];
+    } while (tickerLaeuft() && (static_cast<unsigned char>(tickerText_[tickerPos_]) & 0xC0) == 0x80);
     c += '_';
     ++screen_.version;
     return tickerLaeuft();
