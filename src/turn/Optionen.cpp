@@ -46,12 +46,14 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
                             "-> Hintergrundbild",
                             "--> Fenstergröße"};
     for (int k = 0; k < 9; ++k) screen_.setText("Label" + Nr(k + 2), zeilen[k]);
-    screen_.setText("Label13", "--> Computerzüge");
+    screen_.setText("Label13", "--> Spieltempo");
+    screen_.setText("Label14", "Computerzüge");
     screen_["Combo2"].tooltip = "Wie schnell die Computerherrscher ihre Züge machen";
     screen_.setText("Label11", "unsichtbar");
     screen_.setText("Label12", "sichtbar");
 
     screen_["chkSound"].tooltip = "Soundeffekte";
+    screen_["chkTempo"].tooltip = "Wie lange das Spiel zwischen den Seiten und bei den Anzeigen wartet";
     for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) screen_[c];
     for (int k = 1; k <= 6; ++k) screen_.setText("Option" + Nr(k), "Bild " + Nr((k - 1) % 3 + 1));
     screen_["Slider1"].tooltip = "nur bei Win2000 und XP";
@@ -102,12 +104,13 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
     for (std::size_t k = 0; k < GROESSEN.size(); ++k)
         if (groesse == GROESSEN[k].wert) index = static_cast<int>(k);
     GroesseWaehlen(index);
+    Tempo(Lesen(opt::Tempo.key, opt::Tempo.def) == "schnell");
     // The computer rulers' pace (an unknown value counts as the default).
     const std::string tempo = Lesen(opt::Computerzuege.key, opt::Computerzuege.def);
     int t = 1;
-    for (std::size_t k = 0; k < TEMPI.size(); ++k)
-        if (tempo == TEMPI[k]) t = static_cast<int>(k);
-    TempoWaehlen(t);
+    for (std::size_t k = 0; k < ZUEGE.size(); ++k)
+        if (tempo == ZUEGE[k]) t = static_cast<int>(k);
+    ZuegeWaehlen(t);
     // 11.
     laden_ = false;
     TimerAn("Timer1", TIMER1_MS);
@@ -146,6 +149,8 @@ bool Optionen::Ausfuehren(std::string_view name, int wert) {
         Position(!markiert("Check1"));
     } else if (name == "Check4") {
         Vollbild(!markiert("Check4"));
+    } else if (name == "chkTempo") {
+        Tempo(!markiert("chkTempo"));
     } else if (name == "Option1" || name == "Option2" || name == "Option3") {
         Hauptbild(name.back() - '0');
     } else if (name == "Option4" || name == "Option5" || name == "Option6") {
@@ -157,8 +162,8 @@ bool Optionen::Ausfuehren(std::string_view name, int wert) {
         if (wert < 0 || wert >= static_cast<int>(GROESSEN.size())) return true;
         if (wert != groesse_) GroesseWaehlen(wert);
     } else if (name == "Combo2") {
-        if (wert < 0 || wert >= static_cast<int>(TEMPI.size())) return true;
-        TempoWaehlen(wert);
+        if (wert < 0 || wert >= static_cast<int>(ZUEGE.size())) return true;
+        ZuegeWaehlen(wert);
     } else if (name == "cmdUpdate") {
         Update();
     } else if (name == "OKButton") {
@@ -262,10 +267,16 @@ void Optionen::GroesseWaehlen(int index) {
     Meldung(GROESSE_INFO);
 }
 
-void Optionen::TempoWaehlen(int index) {
-    tempo_ = index;
-    screen_.setText("Combo2", TEMPI[static_cast<std::size_t>(index)]);
-    Schreiben(opt::Computerzuege.key, TEMPI[static_cast<std::size_t>(index)]);
+void Optionen::Tempo(bool schnell) {
+    Markieren("chkTempo", schnell);
+    screen_.setText("chkTempo", schnell ? "schnell" : "normal");
+    Schreiben(opt::Tempo.key, schnell ? "schnell" : "normal");
+}
+
+void Optionen::ZuegeWaehlen(int index) {
+    zuege_ = index;
+    screen_.setText("Combo2", ZUEGE[static_cast<std::size_t>(index)]);
+    Schreiben(opt::Computerzuege.key, ZUEGE[static_cast<std::size_t>(index)]);
 }
 
 void Optionen::Update() {

@@ -1,5 +1,6 @@
 #include "ui/Spielstart.h"
 
+#include "persistence/Optionen.h"
 #include "persistence/Pfade.h"
 #include "turn/Tipps.h"
 #include "ui/RekordForm.h"
@@ -31,6 +32,7 @@ void Spielsitzung::dienste(Einstellungen& cfg) {
     rekorde.browser = RekordAdresseOeffnen;
     spiel.rekorde = &rekorde;
     dialog.setOffenFlag(&spiel.g.MB_Offen);
+    dialog.schnell = cfg.ReadSetting(opt::Tempo.key, opt::Tempo.def) == "schnell";
 }
 
 std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& cfg) {

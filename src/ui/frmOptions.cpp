@@ -233,7 +233,7 @@ constexpr Zeile kVollbild{336, 28};
 constexpr Zeile kTrans{366, 44};
 constexpr Zeile kPlay{414, 64};
 constexpr Zeile kGroesse{484, 32};
-constexpr Zeile kZuege{520, 32};
+constexpr Zeile kTempo{520, 32};
 
 // The small window's place on the sketched screen: the dialog's own offset
 // between the two positions, halved.
@@ -286,7 +286,7 @@ void frmOptions::bauen() {
         {"Label2", {kSound, 0}},    {"Label3", {kHistorie, 0}}, {"Label4", {kDesign, 0}},
         {"Label5", {kHg, 0}},       {"Label6", {kPosition, 0}}, {"Label7", {kVollbild, 0}},
         {"Label8", {kTrans, kEinzug}}, {"Label9", {kPlay, kEinzug}}, {"Label10", {kGroesse, 0}},
-        {"Label13", {kZuege, 0}}};
+        {"Label13", {kTempo, 0}}};
     for (const auto& [name, lage] : zeilen) {
         const auto [z, einzug] = lage;
         QLabel* l = label(name, QRect(kLinks + einzug, z.y, kLabelB - einzug, z.h));
@@ -314,6 +314,7 @@ void frmOptions::bauen() {
     check("Check3", kDesign);
     check("Check1", kPosition);
     check("Check4", kVollbild);
+    check("chkTempo", kTempo);
 
     // The design preview: three by two money fields, modern and old-style
     // on the same places.
@@ -385,10 +386,13 @@ void frmOptions::bauen() {
     combo->setCursor(Qt::PointingHandCursor);
     connect(combo, &QComboBox::activated, this, [this](int i) { klick("Combo1", i); });
 
+    // The computer rulers' pace shares the game pace's row.
+    QLabel* zuege = label("Label14", QRect(kCtlX + 136, kTempo.y, 100, kTempo.h));
+    zuege->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* tempo = new QComboBox(this);
     merke("Combo2", tempo);
-    for (const char* t : Optionen::TEMPI) tempo->addItem(QString::fromUtf8(t));
-    tempo->setGeometry(kCtlX, kZuege.y + 3, 150, kZuege.h - 6);
+    for (const char* t : Optionen::ZUEGE) tempo->addItem(QString::fromUtf8(t));
+    tempo->setGeometry(kRechts - 112, kTempo.y + 3, 112, kTempo.h - 6);
     tempo->setCursor(Qt::PointingHandCursor);
     connect(tempo, &QComboBox::activated, this, [this](int i) { klick("Combo2", i); });
 
@@ -484,9 +488,9 @@ void frmOptions::aktualisieren() {
         const QSignalBlocker sperre(c);
         c->setCurrentIndex(optionen_.groesse());
     }
-    if (auto* c = static_cast<QComboBox*>(control("Combo2")); c->currentIndex() != optionen_.tempo()) {
+    if (auto* c = static_cast<QComboBox*>(control("Combo2")); c->currentIndex() != optionen_.zuege()) {
         const QSignalBlocker sperre(c);
-        c->setCurrentIndex(optionen_.tempo());
+        c->setCurrentIndex(optionen_.zuege());
     }
     control("Image3")->move(FensterOrt(optionen_.position()));
 }

@@ -60,7 +60,7 @@ TEST_F(Optionsdialog, OpeningShowsTheStoredSettingsWithoutAMessageOrAWrite) {
     EXPECT_EQ(text(*o, "Check1"), "merken");
     EXPECT_EQ(o->position(), Optionen::IMAGE3_MERKEN);
     EXPECT_EQ(text(*o, "Combo1"), "175 %");
-    EXPECT_EQ(o->tempo(), 1) << "no pace stored: \"schnell\"";
+    EXPECT_EQ(o->zuege(), 1) << "no pace stored: \"schnell\"";
 }
 
 TEST_F(Optionsdialog, AFreshProfileOpensOnTheDefaults) {
@@ -78,7 +78,7 @@ TEST_F(Optionsdialog, AFreshProfileOpensOnTheDefaults) {
     EXPECT_EQ(o->position(), Optionen::IMAGE3_MITTIG);
     EXPECT_EQ(text(*o, "Combo1"), "automatisch");
     EXPECT_EQ(text(*o, "Combo2"), "schnell");
-    EXPECT_EQ(text(*o, "Label13"), "--> Computerzüge");
+    EXPECT_EQ(text(*o, "Label14"), "Computerzüge");
 }
 
 // Each click writes its setting at once and says what it did.
@@ -104,6 +104,8 @@ TEST_F(Optionsdialog, EveryClickWritesItsSettingAtOnce) {
         {"on", "Check1", 0, "Position", "off", "mittig", ""},
         {"", "Check4", 0, "HG_Spiel", "0", "aus", ""},
         {"0", "Check4", 0, "HG_Spiel", "1", "an", ""},
+        {"", "chkTempo", 0, "Tempo", "schnell", "schnell", ""},
+        {"schnell", "chkTempo", 0, "Tempo", "normal", "normal", ""},
         {"", "Option3", 0, "HG", "3", "", ""},
         {"3", "Option1", 0, "HG", "1", "", ""},
         {"", "Option4", 0, "HG_Play", "1", "", ""},
