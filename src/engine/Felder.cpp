@@ -74,6 +74,13 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
     return it->second;
 }
 
+std::string Widerspruch(const Spiel& s) {
+    if (s.g.OeSlot > 0 && s.g.OeSlot < s.z.Anzahl)
+        return "\"OeSlot\" " + std::to_string(s.g.OeSlot) + " is the slot of a player (players 0.." +
+               std::to_string(s.z.Anzahl - 1) + "): the rival takes a free slot, or 0 for none";
+    return {};
+}
+
 const std::vector<std::string>* TexteVon(const std::string& basis) {
     // The war marks of this turn against opponents 1..3.
     static const std::vector<std::string> kriegswahl = {"", "K", "F"};

@@ -103,6 +103,11 @@ struct Wertebereich {
 };
 std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis);
 
+// What a set left that the game itself can never reach and would fail on:
+// empty when the state holds together. The rival sits in a slot no player
+// holds (0: no rival).
+std::string Widerspruch(const Spiel& s);
+
 // The texts a text field may hold where the rules read it as a mark (the war
 // marks Kriegswahl2..4: "", "K" or "F"); nullptr for a free text.
 const std::vector<std::string>* TexteVon(const std::string& basis);

@@ -491,6 +491,8 @@ void Lauf::setze(const QJsonObject& werte, bool imSchritt) {
         const std::string fehler = Setze(s_, s(it.key()), it.value(), imSchritt);
         if (!fehler.empty()) throw SzenarioFehler("set: " + fehler);
     }
+    const std::string widerspruch = Widerspruch(s_);
+    if (!widerspruch.empty()) throw SzenarioFehler("set: " + widerspruch);
 }
 
 // The main screen's timers and those of the window the player opened over it

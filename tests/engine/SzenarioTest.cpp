@@ -289,6 +289,8 @@ TEST(Szenario, SettingsComeFromTheScenarioAndStayInMemory) {
 // one line naming the step and the problem.
 TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
     const std::string ng = R"("new_game": {"players": 1, "names": ["Anna"], "lands": ["Bayern"]}, "seed": 1)";
+    const std::string ng4 =
+        R"("new_game": {"players": 4, "names": ["Anna", "Bert", "Cora", "Dirk"], "lands": ["Bayern", "Hessen", "Preußen", "Nassau"]}, "seed": 1)";
     struct Fall {
         std::string json;
         std::string fehler;  // expected start of the message
@@ -351,8 +353,12 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {"{" + ng + R"(, "steps": [{"set": {"Stim": -1}}]})", "step 0: set: \"Stim\": expected a whole number 0..10, got -1"},
         {"{" + ng + R"(, "set": {"OeKriegsJahre": -1}})", "step -1: set: \"OeKriegsJahre\": expected a whole number 0..32767"},
         {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 5}}]})", "step 0: set: \"Anzahl\": expected a whole number 1..4"},
-        {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 2, "i": 1}}, {"set": {"Anzahl": 1}}]})",
+        {"{" + ng + R"(, "steps": [{"set": {"OeSlot": 0, "Anzahl": 2, "i": 1}}, {"set": {"Anzahl": 1}}]})",
          "step 1: set: \"Anzahl\": expected a whole number 2..4, got 1"},
+        // The rival never sits in a player's slot: neither moved onto one nor
+        // overtaken by a larger count of players.
+        {"{" + ng4 + R"(, "set": {"OeSlot": 2}})", "step -1: set: \"OeSlot\" 2 is the slot of a player (players 0..3)"},
+        {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 2}}]})", "step 0: set: \"OeSlot\" 1 is the slot of a player (players 0..1)"},
         {"{" + ng + R"(, "steps": [{"click": "cmdNirgends"}]})", "step 0: unknown control \"cmdNirgends\""},
         {"{" + ng + R"(, "steps": [{"dump": "a"}, {"click": "cmdSpeichern8"}]})",
          "step 1: cannot click \"cmdSpeichern8\": control is not on the current page"},
