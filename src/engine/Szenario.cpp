@@ -1,4 +1,5 @@
 #include "engine/Szenario.h"
+#include "core/Einstellungen.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -20,7 +21,7 @@
 #include "engine/Szenariopruefung.h"
 #include "events/Spielende.h"
 #include "engine/Motordialog.h"
-#include "engine/Schale.h"
+#include "engine/Schalenstapel.h"
 #include "model/Spiel.h"
 #include "records/Rekorde.h"
 #include "persistence/SpielstandDatei.h"
@@ -155,6 +156,7 @@ void Lauf::dienste() {
     if (!cfg.isUndefined() && !cfg.isObject()) throw SzenarioFehler("\"settings\" must be an object");
     const QJsonObject werteCfg = cfg.toObject();
     for (auto it = werteCfg.begin(); it != werteCfg.end(); ++it) {
+        if (!opt::Suche(s(it.key()))) throw SzenarioFehler("settings." + s(it.key()) + " is not a setting of the game");
         if (!it.value().isString())
             throw SzenarioFehler("settings." + s(it.key()) + " must be a text (settings are stored as text), got " +
                                  JsonTyp(it.value()));
@@ -381,7 +383,7 @@ bool Lauf::menue() {
     menue->info = [this] { stapel_->Oeffnen("frmInfo"); };
     menue->tipps = [this] { stapel_->Oeffnen("frmTip"); };
     menue->beendenProzedur = [this] {
-        cfg_.WriteSetting("Ende", "1");
+        cfg_.Schreibe(opt::Ende, "1");
         for (const char* zeile : {"- exit game -", "-------------"}) p_.schreibe({{"main_log", zeile}});
     };
     menue->programmEnde = [&] { wahl = Wahl::Ende; };

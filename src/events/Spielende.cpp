@@ -1,4 +1,5 @@
 #include "events/Spielende.h"
+#include "core/Einstellungen.h"
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ void AbschiedZeigen(Spiel& s) {
     s.FensterZeigen(std::move(f));
 }
 
-bool SoundAn(const Spiel& s) { return !s.cfg || s.cfg->ReadSetting("Sound", "on") == "on"; }
+bool SoundAn(const Spiel& s) { return !s.cfg || s.cfg->An(opt::Sound); }
 
 void Schritt(const std::function<void(Spiel&)>& f, Spiel& s) {
     if (f) f(s);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "core/Zahlen.h"
 #include "core/Zufall.h"

@@ -1,4 +1,5 @@
 #include "model/Stimmung.h"
+#include "core/Einstellungen.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +45,7 @@ void Faerben(Spiel& s, const char* name, const char* ruhigerGrund) {
     const bool ruhig = s.w.Stim > 2;
     Steuerelement& c = s.screen[name];
     c.hintergrund = ruhig ? ruhigerGrund : HELLORANGE;
-    const bool design = s.cfg && s.cfg->ReadSetting("Design", "0") == "1";
+    const bool design = s.cfg && s.cfg->An(opt::Design);
     c.farbe = design ? (ruhig ? SCHWARZ : DUNKELROT) : "";
 }
 

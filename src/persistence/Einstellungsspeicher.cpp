@@ -1,11 +1,11 @@
 #include "persistence/Einstellungsspeicher.h"
+#include "core/Einstellungen.h"
 
 #include "persistence/Pfade.h"
 
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <algorithm>
 
 namespace valdor {
 
@@ -29,6 +29,24 @@ QString AlsText(const QVariant& v) {
     return v.toString();
 }
 
+std::optional<QString> Gelesen(const QString& key) {
+    Zugriff z;
+    const QVariant v = z.s.value(key);
+    if (!v.isValid()) return std::nullopt;
+    return AlsText(v);
+}
+
+bool Geschrieben(const QString& key, const QString& wert) {
+    {
+        Zugriff z;
+        z.s.setValue(key, wert);
+        z.s.sync();
+        if (z.s.status() != QSettings::NoError) return false;
+    }
+    // Read back from the file: a write that did not reach it counts as lost.
+    return Gelesen(key) == wert;
+}
+
 }  // namespace
 
 QString EinstellungsDatei() {
@@ -36,43 +54,25 @@ QString EinstellungsDatei() {
            "/ValdorII/ValdorII.ini";
 }
 
-QString ReadSetting(const QString& key, const QString& def) {
-    Zugriff z;
-    const QVariant v = z.s.value(key);
-    return v.isValid() ? AlsText(v) : def;
-}
-
-void WriteSetting(const QString& key, const QString& value) {
-    Zugriff z;
-    z.s.setValue(key, value);
-    z.s.sync();
-}
-
 QString ReadSetting(const opt::Option& option) {
     const QString key = QString::fromUtf8(option.key);
-    if (key == QLatin1String(opt::InstPath.key)) return ReadSetting(key, InstPfadStandard());
-    return ReadSetting(key, QString::fromUtf8(option.def));
+    const std::optional<QString> wert = Gelesen(key);
+    if (&option == &opt::InstPath && (!wert || wert->isEmpty())) return InstPfadStandard();
+    return wert.value_or(QString::fromUtf8(option.def));
 }
 
-void WriteSetting(const opt::Option& option, const QString& value) {
-    WriteSetting(QString::fromUtf8(option.key), value);
+bool WriteSetting(const opt::Option& option, const QString& value) {
+    return Geschrieben(QString::fromUtf8(option.key), value);
 }
 
-bool SettingExists(const QString& key) {
-    Zugriff z;
-    return z.s.contains(key);
+std::optional<std::string> Einstellungsspeicher::Wert(const std::string& key) {
+    const std::optional<QString> wert = Gelesen(QString::fromStdString(key));
+    if (!wert) return std::nullopt;
+    return wert->toStdString();
 }
 
-std::string Einstellungsspeicher::ReadSetting(const std::string& key, const std::string& def) {
-    return valdor::ReadSetting(QString::fromStdString(key), QString::fromStdString(def)).toStdString();
+bool Einstellungsspeicher::Ablegen(const std::string& key, const std::string& wert) {
+    return Geschrieben(QString::fromStdString(key), QString::fromStdString(wert));
 }
-
-void Einstellungsspeicher::WriteSetting(const std::string& key, const std::string& value) {
-    valdor::WriteSetting(QString::fromStdString(key), QString::fromStdString(value));
-}
-
-int HgTransWert(int regler) { return opt::HgTransWert(regler); }
-
-int HgTransRegler(const QString& gespeichert) { return opt::HgTransRegler(gespeichert.toStdString()); }
 
 }  // namespace valdor

@@ -1,4 +1,5 @@
 #include "persistence/Protokoll.h"
+#include "core/Einstellungen.h"
 
 #include "persistence/Einstellungsspeicher.h"
 #include "persistence/Pfade.h"

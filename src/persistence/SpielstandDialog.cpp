@@ -1,4 +1,5 @@
 #include "persistence/SpielstandDialog.h"
+#include "core/Einstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,7 +7,6 @@
 
 #include "core/Helfer.h"
 #include "model/Spiel.h"
-#include "persistence/Optionen.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
@@ -41,10 +41,10 @@ std::size_t Zeichenzahl(const std::string& t) {
 
 bool Lademodus(const Bildschirm& b) { return !b.ctl.count("Save_End") || !b.ctl.at("Save_End").sichtbar; }
 
-std::string Einstellung(Spiel& s, const opt::Option& o) { return s.cfg ? s.cfg->ReadSetting(o.key, o.def) : ""; }
+std::string Einstellung(Spiel& s, const opt::Option& o) { return s.cfg ? s.cfg->Lies(o) : ""; }
 
 void Schreibe(Spiel& s, const opt::Option& o, const std::string& wert) {
-    if (s.cfg) s.cfg->WriteSetting(o.key, wert);
+    if (s.cfg) s.cfg->Schreibe(o, wert);
 }
 
 // The file list of the folder shown: File1(0), File1(1), … in name order.
@@ -268,6 +268,9 @@ void UebernimmST(Spiel& s, const Lesung& l, const std::string& ordner, const std
     s.g.Geladen = true;
     s.z.Jahr = snap.Jahr;
     s.z.j = static_cast<Integer>(snap.Jahr - 1399);
+    // The file was written at the start of a turn, after that turn's shift of
+    // the history (past the 80th year); shifting again would lose a year.
+    s.z.Verschoben = true;
     s.g.OeAktiv = snap.OeAktiv;
     s.g.CheatsAn = snap.CheatsAn;
     for (int y = 0; y <= 80; ++y) {

@@ -1,4 +1,5 @@
 #include "records/Rekorde.h"
+#include "core/Einstellungen.h"
 
 #include <algorithm>
 #include <cctype>
@@ -123,7 +124,6 @@ std::string RekordGrad(int liste) {
     }
 }
 
-std::string CheckSchluessel(int liste) { return "V2_" + std::to_string(liste); }
 
 std::vector<Rekord> StandardListe() {
     std::vector<Rekord> l;
@@ -286,7 +286,7 @@ bool Rekordfenster::Schreiben(int liste, const std::vector<Rekord>& eintraege) {
 
 void Rekordfenster::StandardSchreiben(int liste) {
     Schreiben(liste, StandardListe());
-    cfg_.WriteSetting(CheckSchluessel(liste), std::to_string(CheckWert(StandardListe())));
+    cfg_.Schreibe(opt::RekordPruefwert(liste), std::to_string(CheckWert(StandardListe())));
 }
 
 void Rekordfenster::Waehlen(Bildschirm& f, int liste) {
@@ -305,7 +305,7 @@ void Rekordfenster::Waehlen(Bildschirm& f, int liste) {
         StandardSchreiben(liste_);
         neu_ = true;
     } else {
-        checkFehlt_ = cfg_.ReadSetting(CheckSchluessel(liste_), "").empty();
+        checkFehlt_ = cfg_.Lies(opt::RekordPruefwert(liste_)).empty();
     }
     for (int k = 0; k < REKORD_PLAETZE; ++k) {
         f.setText(Feld("lblDate", k), "");
@@ -360,12 +360,12 @@ Bildschirm Rekordfenster::Ansehen(bool profi) {
 
 void Rekordfenster::Pruefen(const std::vector<Rekord>& gelesen) {
     const long long wert = CheckWert(gelesen);
-    const std::string schluessel = CheckSchluessel(liste_);
+    const opt::Option& schluessel = opt::RekordPruefwert(liste_);
     if (neu_ || checkFehlt_) {
-        cfg_.WriteSetting(schluessel, std::to_string(wert));
+        cfg_.Schreibe(schluessel, std::to_string(wert));
         return;
     }
-    const long long gespeichert = FuehrendeZahl(cfg_.ReadSetting(schluessel, "")).value_or(0);
+    const long long gespeichert = FuehrendeZahl(cfg_.Lies(schluessel)).value_or(0);
     if (gespeichert >= wert) return;
     ablage_.Protokoll("- rec error -");
     ablage_.Protokoll(std::to_string(gespeichert));
@@ -401,7 +401,7 @@ Bildschirm Rekordfenster::Eintragen(const Eintrag& e) {
     // A list that could not be stored is still shown as it would stand.
     const bool gespeichert = Schreiben(liste_, neu.liste);
     Zeigen(f, gespeichert ? nullptr : &neu.liste);
-    cfg_.WriteSetting(CheckSchluessel(liste_), std::to_string(CheckWert(neu.liste)));
+    cfg_.Schreibe(opt::RekordPruefwert(liste_), std::to_string(CheckWert(neu.liste)));
     f.zeige("cmdOnline", online);
     if (online)
         ui_.ShowMessageBox(Zeilen({"Sie haben es auf den ersten Platz geschafft!",
@@ -449,7 +449,7 @@ void Rekordfenster::Loeschen(Bildschirm& f) {
 
 void Rekordfenster::Online(Bildschirm& f) {
     f["cmdOnline"].aktiv = false;
-    const std::string server = cfg_.ReadSetting(REKORDSERVER_SCHLUESSEL, "");
+    const std::string server = cfg_.Lies(opt::Rekordserver);
     if (server.find_first_not_of(" \t") == std::string::npos) {
         ui_.ShowMessageBox(Zeilen({"Die Veröffentlichung ist nicht eingerichtet:",
                                    "Es ist kein Rekord-Server angegeben",

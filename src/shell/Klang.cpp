@@ -1,4 +1,5 @@
 #include "shell/Klang.h"
+#include "core/Einstellungen.h"
 
 namespace valdor {
 
@@ -20,7 +21,7 @@ std::string Klangbefehl::Text() const {
     return {};
 }
 
-bool SoundAn(Einstellungen& cfg) { return cfg.ReadSetting("Sound", "on") != "off"; }
+bool SoundAn(Einstellungen& cfg) { return cfg.An(opt::Sound); }
 
 std::vector<Klangbefehl> SoundBefehle(const std::string& name, int mode, bool soundAn,
                                       const std::string& programmOrdner) {

@@ -1,4 +1,5 @@
 #include "shell/Schale.h"
+#include "core/Einstellungen.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -72,7 +73,7 @@ Schale::~Schale() {
     beenden();
 }
 
-bool Schale::mitHintergrund() const { return cfg_.ReadSetting("HG_Spiel", "1") != "0"; }
+bool Schale::mitHintergrund() const { return cfg_.An(opt::HG_Spiel); }
 
 void Schale::beenden() {
     if (!laeuft_ || beendet_) return;
@@ -92,7 +93,7 @@ void Schale::starten() {
 }
 
 void Schale::splashZeigen() {
-    const bool soundAn = cfg_.ReadSetting("Sound", "on") == "on";
+    const bool soundAn = cfg_.An(opt::Sound);
     splash_ = std::make_unique<frmSplash>(SplashDauer(soundAn, kz_.messen));
     connect(splash_.get(), &frmSplash::fertig, this, [this] {
         (void)SchreibeLaufKoepfe(QString::fromStdString(version_), kz_.debug);
@@ -268,7 +269,7 @@ void Schale::spielBeginnen(std::unique_ptr<Spielsitzung> s) {
     f.beimBeenden = [this, musik] {
         musik->Stoppe();
         // The farewell comes alone on the screen.
-        if (hg_ && cfg_.ReadSetting("HG_Spiel", "1") == "1") hg_->hide();
+        if (hg_ && cfg_.An(opt::HG_Spiel)) hg_->hide();
     };
     f.geschlossen = [this] { QTimer::singleShot(0, this, &Schale::spielZuEnde); };
     sitzung_->oeffnen();
@@ -318,7 +319,7 @@ bool MenueBildschirmfoto(Einstellungen& cfg, const QString& datei) {
     Hauptmenue m(d);
     m.Laden(Versionstext(), true, false, false);
     frmHG hg(cfg);
-    const bool mitHg = cfg.ReadSetting("HG_Spiel", "1") != "0";
+    const bool mitHg = cfg.An(opt::HG_Spiel);
     if (mitHg) hg.zeigen();
     frmSpiel f(m);
     if (mitHg) hg.besitze(&f);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "persistence/Einstellungsspeicher.h"
+#include "core/Einstellungen.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
@@ -107,7 +108,7 @@ Skalenwahl FensterskalaSetzen(int argc, char** argv) {
     Skalenwahl w;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return w;
     valdor::Einstellungsspeicher e;
-    w.wert = e.ReadSetting("Fenstergröße", "auto");
+    w.wert = e.Lies(valdor::opt::Fenstergroesse);
     w.prozent = valdor::FesteFensterskala(w.wert);
     if (w.prozent == 0) {
         QSize frei = GemerkterBildschirm();

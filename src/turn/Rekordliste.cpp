@@ -1,4 +1,5 @@
 #include "turn/Rekordliste.h"
+#include "core/Einstellungen.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ void RekordlisteEintragen(Spiel& s) {
     e.kandidaten = RekordKandidaten(s, s.rekorde->Heute());
     e.netz = s.g.Netz;
     e.cheatsAn = s.g.CheatsAn;
-    e.soundAn = s.cfg->ReadSetting("Sound", "on") == "on";
+    e.soundAn = s.cfg->An(opt::Sound);
     Bildschirm f = fenster.Eintragen(e);
     s.g.CheatsAn = fenster.cheatsAn();
     try {

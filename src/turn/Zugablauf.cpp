@@ -1,4 +1,5 @@
 #include "turn/Zugablauf.h"
+#include "core/Einstellungen.h"
 
 #include "actions/Krieg.h"
 #include "actions/Seiten.h"
@@ -36,10 +37,10 @@ void SeiteVerbergen(Spiel& s, int seite) {
 }
 
 // Hint shown once per installation, remembered under its settings key.
-void EinmalHinweis(Spiel& s, const std::string& key, const std::string& text) {
-    if (!s.cfg || !s.cfg->ReadSetting(key, "").empty()) return;
+void EinmalHinweis(Spiel& s, const opt::Option& key, const std::string& text) {
+    if (!s.cfg || !s.cfg->Lies(key).empty()) return;
     s.Box(text, "Info!");
-    s.cfg->WriteSetting(key, "1");
+    s.cfg->Schreibe(key, "1");
 }
 
 void Seite8Knoepfe(Spiel& s) {
@@ -53,12 +54,12 @@ void Seite8Knoepfe(Spiel& s) {
     s.screen.zeige("cmdSpeichern8", speichern);
 
     if (speichern && s.z.j > 2)
-        EinmalHinweis(s, "Sicher", Zeilen({"Am Ende jeder kompletten Spielrunde", "kann das Spiel abgespeichert werden!",
+        EinmalHinweis(s, opt::Sicher, Zeilen({"Am Ende jeder kompletten Spielrunde", "kann das Spiel abgespeichert werden!",
                                            "(Button links unten)"}));
-    EinmalHinweis(s, "Rang", Zeilen({"Am Ende einer Spielrunde gibt es", "die Möglichkeit, Ihren aktuellen",
+    EinmalHinweis(s, opt::Rang, Zeilen({"Am Ende einer Spielrunde gibt es", "die Möglichkeit, Ihren aktuellen",
                                      "Status/Rang einzusehen!", "(Button links unten)"}));
     if (aufgeben)
-        EinmalHinweis(s, "Auf", Zeilen({"Hier kann das Spiel auch", "vorzeitig beendet werden!", "(Button links oben)"}));
+        EinmalHinweis(s, opt::Auf, Zeilen({"Hier kann das Spiel auch", "vorzeitig beendet werden!", "(Button links oben)"}));
 }
 
 // The warnings when page 6 is left; true when a message stopped the click.

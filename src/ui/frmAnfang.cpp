@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "persistence/Pfade.h"
 #include "ui/Dialogfenster.h"

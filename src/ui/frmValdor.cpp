@@ -1,4 +1,5 @@
 #include "ui/frmValdor.h"
+#include "core/Einstellungen.h"
 #include "ui/frmValdorLage.h"
 
 #include <QApplication>
@@ -153,7 +154,7 @@ void frmValdor::bauen() {
     xn_->setObjectName(QStringLiteral("X_N"));
     xn_->move(Breite - 32, 8);
     connect(xm_, &QAbstractButton::clicked, this, [this] {
-        const bool hg = s_.cfg && s_.cfg->ReadSetting("HG_Spiel", "1") != "0";
+        const bool hg = s_.cfg && s_.cfg->An(opt::HG_Spiel);
         if (hg && hintergrundMinimieren)
             hintergrundMinimieren();
         else
@@ -243,16 +244,16 @@ void frmValdor::bauen() {
 void frmValdor::oeffnen() {
     if (s_.cfg) {
         bool ok = false;
-        hg_ = QString::fromStdString(s_.cfg->ReadSetting("HG", "1")).toInt(&ok);
+        hg_ = QString::fromStdString(s_.cfg->Lies(opt::HG)).toInt(&ok);
         if (!ok || hg_ < 1 || hg_ > 3) hg_ = 1;
     }
     QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect g = sc ? sc->availableGeometry() : QRect(0, 0, Breite, Hoehe);
     QPoint ort = g.center() - QPoint(Breite / 2, Hoehe / 2);
-    if (s_.cfg && s_.cfg->ReadSetting("Position", "off") == "on") {
+    if (s_.cfg && s_.cfg->An(opt::Position)) {
         bool okX = false, okY = false;
-        const int x = QString::fromStdString(s_.cfg->ReadSetting("Link", "")).toInt(&okX);
-        const int y = QString::fromStdString(s_.cfg->ReadSetting("Oben", "")).toInt(&okY);
+        const int x = QString::fromStdString(s_.cfg->Lies(opt::Link)).toInt(&okX);
+        const int y = QString::fromStdString(s_.cfg->Lies(opt::Oben)).toInt(&okY);
         if (okX && okY) ort = QPoint(x / stil::TwipsProPixel, y / stil::TwipsProPixel);
     }
     // A position stored on a larger screen must not put the window off this one.
@@ -594,8 +595,8 @@ void frmValdor::keyReleaseEvent(QKeyEvent* e) {
 
 void frmValdor::positionSpeichern() {
     if (!s_.cfg) return;
-    s_.cfg->WriteSetting("Link", std::to_string(pos().x() * stil::TwipsProPixel));
-    s_.cfg->WriteSetting("Oben", std::to_string(pos().y() * stil::TwipsProPixel));
+    s_.cfg->Schreibe(opt::Link, std::to_string(pos().x() * stil::TwipsProPixel));
+    s_.cfg->Schreibe(opt::Oben, std::to_string(pos().y() * stil::TwipsProPixel));
 }
 
 void frmValdor::closeEvent(QCloseEvent* e) {

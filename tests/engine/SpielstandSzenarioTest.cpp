@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
@@ -31,35 +32,22 @@ struct SpielstandSzenario : ::testing::Test {
         for (int k = 0; k < 15; ++k) steps.append(QJsonObject{{"click", "cmdWeiter"}});
         return steps;
     }
-    static Laufergebnis laufe(const QJsonObject& sz) {
-        return SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
-    }
-    static QJsonObject aus(const Laufergebnis& r) {
-        EXPECT_EQ(r.code, 0) << r.fehler;
-        return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
-    }
-    static std::vector<QJsonObject> eintraege(const QJsonObject& o, const char* art) {
-        std::vector<QJsonObject> v;
-        for (const auto& e : o["log"].toArray())
-            if (e.toObject().contains(art)) v.push_back(e.toObject());
-        return v;
-    }
 };
 
 TEST_F(SpielstandSzenario, SaveThenLoadGivesTheSameGame) {
     QJsonArray steps = bisSeite8();
     steps.append(QJsonObject{{"save", "Runde eins"}});
     steps.append(QJsonObject{{"dump", "gespeichert"}});
-    const QJsonObject a = aus(laufe({{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", steps}}));
-    const auto logs = eintraege(a, "main_log");
+    const QJsonObject a = valdor::test::Lauf(QJsonObject{{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", steps}});
+    const auto logs = valdor::test::Eintraege(a, "main_log");
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0]["main_log"].toString(), "- save ok -");
     EXPECT_EQ(a["state"]["screen"]["window"].toString(), "frmValdor");
     EXPECT_FALSE(a["state"]["settings"]["LastSavePath"].toString().isEmpty());
     ASSERT_TRUE(QFile::exists(tmp.filePath("data/ValdorII/savegames/Runde eins.v2s")));
 
-    const QJsonObject b = aus(laufe({{"load", "Runde eins"}, {"seed", 5}, {"steps", QJsonArray{}}}));
-    const auto boxen = eintraege(b, "box");
+    const QJsonObject b = valdor::test::Lauf(QJsonObject{{"load", "Runde eins"}, {"seed", 5}, {"steps", QJsonArray{}}});
+    const auto boxen = valdor::test::Eintraege(b, "box");
     ASSERT_FALSE(boxen.empty());
     EXPECT_EQ(boxen[0]["box"]["title"].toString(), "Glückwunsch ! ");
     EXPECT_TRUE(boxen[0]["box"]["text"].toString().startsWith("Spielstand 'Runde eins.v2s' geladen!\r\n"));
@@ -79,12 +67,12 @@ TEST_F(SpielstandSzenario, RefusedNameKeepsTheDialogOpenUntilAGoodName) {
     steps.append(QJsonObject{{"save", "A"}});
     steps.append(QJsonObject{{"dump", "abgelehnt"}});
     steps.append(QJsonObject{{"save", "AB"}});
-    const QJsonObject a = aus(laufe({{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", steps}}));
+    const QJsonObject a = valdor::test::Lauf(QJsonObject{{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", steps}});
     QJsonObject offen;
     for (const auto& e : a["log"].toArray())
         if (e.toObject().contains("dump")) offen = e.toObject();
     EXPECT_EQ(std::as_const(offen)["state"]["screen"]["window"].toString(), "frmLaden");
-    const auto boxen = eintraege(a, "box");
+    const auto boxen = valdor::test::Eintraege(a, "box");
     bool info = false, gesichert = false;
     for (const auto& b : boxen) {
         info |= b["box"]["text"].toString() == "Sie müssen schon einen richtigen Namen eingeben!";
@@ -98,8 +86,8 @@ TEST_F(SpielstandSzenario, RefusedNameKeepsTheDialogOpenUntilAGoodName) {
     nochmal.append(QJsonObject{{"save", "AB"}});
     nochmal.append(QJsonObject{{"dump", "frage"}});
     nochmal.append(QJsonObject{{"click", "Command1"}});
-    const QJsonObject c = aus(laufe({{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", nochmal},
-                                     {"answers", QJsonArray{false}}}));
+    const QJsonObject c = valdor::test::Lauf(QJsonObject{{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", nochmal},
+                                     {"answers", QJsonArray{false}}});
     for (const auto& e : c["log"].toArray())
         if (const QJsonObject d = e.toObject(); d.contains("dump"))
             EXPECT_EQ(d["state"]["screen"]["window"].toString(), "frmLaden");
@@ -108,11 +96,11 @@ TEST_F(SpielstandSzenario, RefusedNameKeepsTheDialogOpenUntilAGoodName) {
 
 TEST_F(SpielstandSzenario, RefusalsEndTheRunWithExitTwo) {
     const Laufergebnis frueh =
-        laufe({{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", QJsonArray{QJsonObject{{"save", "AB"}}}}});
+        valdor::test::Starte({{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", QJsonArray{QJsonObject{{"save", "AB"}}}}});
     EXPECT_EQ(frueh.code, 2);
     EXPECT_EQ(frueh.fehler, "step 0: cannot save: \"cmdSpeichern8\": control is not on the current page");
 
-    const Laufergebnis fehlt = laufe({{"load", "gibt es nicht"}, {"seed", 5}});
+    const Laufergebnis fehlt = valdor::test::Starte({{"load", "gibt es nicht"}, {"seed", 5}});
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_EQ(fehlt.fehler,
               "step -1: the savegame \"gibt es nicht\" was refused: \"Fehler beim Laden!\": Dieses Valdor II Savegame "
@@ -123,12 +111,12 @@ TEST_F(SpielstandSzenario, RefusalsEndTheRunWithExitTwo) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(101, 'x') + "\r\n");
     f.close();
-    const Laufergebnis kaputt = laufe({{"load", "kaputt.v2s"}, {"seed", 5}});
+    const Laufergebnis kaputt = valdor::test::Starte({{"load", "kaputt.v2s"}, {"seed", 5}});
     EXPECT_EQ(kaputt.code, 2);
     EXPECT_EQ(kaputt.fehler,
               "step -1: the savegame \"kaputt.v2s\" was refused: \"Fehler beim Laden!\": Datei scheint defekt zu sein!");
 
-    EXPECT_EQ(laufe({{"load", "x"}, {"new_game", neuesSpiel()}}).code, 2);
+    EXPECT_EQ(valdor::test::Starte({{"load", "x"}, {"new_game", neuesSpiel()}}).code, 2);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(RekordeTest, CheckValueRisesWithAnyPoints) {
 
 TEST(RekordeTest, ListNumbersFilesAndCaptions) {
     EXPECT_EQ(ListenNummer(2, 0), 2);
-    EXPECT_EQ(ListenNummer(0, 1), PROFI_LISTE);
+    EXPECT_EQ(ListenNummer(0, 1), 5);
     EXPECT_EQ(RekordDatei(0), "records0.v2r");
     EXPECT_EQ(RekordDatei(2), "records.v2r");
     EXPECT_EQ(RekordDatei(5), "records5.v2r");
@@ -171,7 +171,8 @@ TEST(RekordeTest, ViewModeWritesAMissingListAndShowsIt) {
     EXPECT_EQ(f.fenster, "RekordForm");
     ASSERT_TRUE(w.ablage.dateien.count(2));
     EXPECT_EQ(w.ablage.dateien[2], ListeSchreiben(StandardListe()));
-    EXPECT_EQ(w.cfg.werte["V2_2"], std::to_string(CheckWert(StandardListe())));
+    // 1499 + 97·32773 + 89·32772 + 83·32771 + 79·32770 + 73·32769
+    EXPECT_EQ(w.cfg.werte["V2_2"], "13798148");
     EXPECT_EQ(f.ctl.at("lblGRAD").text, " Schwierigkeit: Mittel ");
     EXPECT_EQ(f.ctl.at("lblRek(0)").text, "Programmer Edrik von Bayern");
     EXPECT_EQ(f.ctl.at("lblPunkte(4)").text, "1 Pt.");
@@ -236,7 +237,7 @@ TEST(RekordeTest, EntryModeSortsWritesAndShowsTheNewList) {
     // Closed only after the timer, and not yet to be published.
     EXPECT_EQ(f.ctl.at("Command1").text, "&Jetzt ist aber Schluss!");
     for (const char* n : {"Command1", "cmdWeiter", "cmdLoschen"}) EXPECT_FALSE(f.ctl.at(n).aktiv) << n;
-    EXPECT_EQ(f.timer.at("Timer1").intervallMs, Rekordfenster::TIMER_MS);
+    EXPECT_EQ(f.timer.at("Timer1").intervallMs, 2500);
     EXPECT_FALSE(f.ctl.at("cmdOnline").sichtbar);
 
     Bildschirm b = f;

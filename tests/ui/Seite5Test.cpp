@@ -172,7 +172,7 @@ TEST_F(InnenSeite, TheHelpLabelShowsTheDonationInTheWindowsCorner) {
     EXPECT_LE(l->geometry().bottom(), fenster.height());
 }
 
-TEST_F(InnenSeite, HilfetexteStehenImTooltipOhneLeerzeileDavor) {
+TEST_F(InnenSeite, HelpTextsStandInTheTooltipWithoutABlankLineAbove) {
     oeffnen();
     const std::string regel = s.screen["lblSeu5"].tooltip;
     ASSERT_EQ(regel.rfind("\r\n", 0), 0u) << "the rules' text starts on the help label's second line";
