@@ -21,6 +21,7 @@ public:
     // The game's titled message box. With frage the player answers "&Ja" or
     // "&Nein"; otherwise one button is shown, captioned okCaption ("&OK", or
     // "&Weiter" for a confirmation that counts as Yes).
+    // A question with okCaption "&Nein" has No as its default answer.
     // Returns MB_JA (6) or MB_NEIN (7); a plain "&OK" box returns 7.
     virtual int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                                const std::string& okCaption = "&OK") = 0;
