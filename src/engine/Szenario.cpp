@@ -22,6 +22,7 @@
 #include "events/Spielende.h"
 #include "engine/Motordialog.h"
 #include "engine/Schalenstapel.h"
+#include "persistence/Rekorddateien.h"
 #include "model/Spiel.h"
 #include "records/Rekorde.h"
 #include "persistence/SpielstandDatei.h"
@@ -43,6 +44,21 @@ std::string s(const QString& q) { return q.toStdString(); }
 #ifndef VALDOR_VERSION
 #define VALDOR_VERSION "2.0.0"
 #endif
+
+// The record list files of the user folder, as the game reads and writes
+// them; their log lines go to the run's log, and a record carries the
+// engine's fixed date so that a run repeats.
+class Motorrekorddateien : public Rekorddateien {
+public:
+    explicit Motorrekorddateien(engine::Protokoll& p) : p_(p) {}
+    void Protokoll(const std::string& zeile) override {
+        p_.schreibe({{"main_log", QString::fromStdString(zeile)}});
+    }
+    std::string Heute() override { return "01.01.00"; }
+
+private:
+    engine::Protokoll& p_;
+};
 
 class Lauf {
 public:
@@ -79,8 +95,10 @@ private:
     Protokoll p_;
     Motordialog ui_{p_};
     Speichereinstellungen cfg_;
-    // The record lists in memory, each starting as the default list.
+    // The record lists in memory, each starting as the default list; with
+    // "record_files" the files of the user folder instead.
     Rekordspeicher rekorde_;
+    std::unique_ptr<Rekordablage> rekordDateien_;
     Zufall zufall_;
     Spiel s_;
     bool mitSeed_ = false;
@@ -94,8 +112,11 @@ private:
 };
 
 void Lauf::pruefen() {
-    nurBekannte(sz_, {"new_game", "load", "menu", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws"},
+    nurBekannte(sz_,
+                {"new_game", "load", "menu", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws",
+                 "record_files"},
                 "");
+    (void)schalter(sz_, "record_files", "");
     if (sz_.contains("menu")) unterschritteListe(sz_.value("menu"), "menu step", "\"menu\"");
     if (sz_.contains("load")) {
         if (sz_.contains("new_game")) throw SzenarioFehler("give either \"new_game\" or \"load\", not both");
@@ -167,8 +188,13 @@ void Lauf::dienste() {
     ui_.setSpiel(&s_);
     s_.zufall = &zufall_;
     s_.cfg = &cfg_;
-    for (int liste = 0; liste < REKORD_LISTEN; ++liste) rekorde_.dateien[liste] = ListeSchreiben(StandardListe());
-    s_.rekorde = &rekorde_;
+    if (schalter(sz_, "record_files", "")) {
+        rekordDateien_ = std::make_unique<Motorrekorddateien>(p_);
+        s_.rekorde = rekordDateien_.get();
+    } else {
+        for (int liste = 0; liste < REKORD_LISTEN; ++liste) rekorde_.dateien[liste] = ListeSchreiben(StandardListe());
+        s_.rekorde = &rekorde_;
+    }
 
     // The browser: the address is logged, and it always opens.
     auto browser = [this](const std::string& adresse) {
@@ -220,6 +246,12 @@ void Lauf::laden() {
         std::string text = e.text;
         for (std::size_t pos; (pos = text.find("\r\n")) != std::string::npos;) text.replace(pos, 2, " / ");
         throw SzenarioFehler("the savegame \"" + s(name) + "\" was refused: \"" + e.titel + "\": " + text);
+    }
+    // The savegame's side file holds the draws the game would have had; a
+    // seed or a list of draws of the scenario wins over it.
+    if (s_.snap) {
+        if (sz_.contains("seed") || sz_.contains("rnd")) s_.snap->zufall.clear();
+        else if (!s_.snap->zufall.empty()) mitSeed_ = false;
     }
     setze(sz_.value("set").toObject(), false);
     HauptschirmOeffnen(s_);

@@ -1,27 +1,24 @@
 #include "persistence/Einstellungsspeicher.h"
-#include "core/Einstellungen.h"
 
+#include "core/Einstellungen.h"
+#include "persistence/Dateien.h"
 #include "persistence/Pfade.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace valdor {
 
 namespace {
 
 constexpr auto GRUPPE = "Options";
-
-// A fresh QSettings per call: it picks up XDG_CONFIG_HOME as it is now and
-// re-reads the file on sync() when someone else changed it.
-struct Zugriff {
-    QSettings s{EinstellungsDatei(), QSettings::IniFormat};
-    Zugriff() {
-        s.sync();
-        s.beginGroup(GRUPPE);
-    }
-};
+// A settings file is a few kilobytes; a larger one is no settings file.
+constexpr qint64 MAX_BYTES = 1 << 20;
 
 QString AlsText(const QVariant& v) {
     // A hand-edited value with an unquoted comma comes back as a list.
@@ -29,21 +26,50 @@ QString AlsText(const QVariant& v) {
     return v.toString();
 }
 
+// A fresh QSettings per read: it picks up XDG_CONFIG_HOME as it is now and
+// re-reads the file when someone else changed it. Something that is not a
+// file in its place (a FIFO would block) reads as an empty store.
 std::optional<QString> Gelesen(const QString& key) {
-    Zugriff z;
-    const QVariant v = z.s.value(key);
+    const QString datei = EinstellungsDatei();
+    if (!RegulaereDatei(datei)) return std::nullopt;
+    QSettings s(datei, QSettings::IniFormat);
+    s.beginGroup(GRUPPE);
+    const QVariant v = s.value(key);
     if (!v.isValid()) return std::nullopt;
     return AlsText(v);
 }
 
+// QSettings writes its file through QSaveFile, which can report success
+// after its last flush failed and so leave a cut file on a full disk. The new
+// text is therefore made in a copy in a temporary folder and written over the
+// store by GanzSchreiben, which checks every step; the old file stays when
+// anything fails.
 bool Geschrieben(const QString& key, const QString& wert) {
+    const QString datei = EinstellungsDatei();
+    const Leseergebnis alt = DateiLesen(datei, MAX_BYTES);
+    if (alt.fehler != Lesefehler::Keiner && alt.fehler != Lesefehler::Fehlt) return false;
+    if (alt.zuGross) return false;
+
+    QTemporaryDir tmp;
+    if (!tmp.isValid()) return false;
+    const QString kopie = tmp.filePath(QStringLiteral("ValdorII.ini"));
     {
-        Zugriff z;
-        z.s.setValue(key, wert);
-        z.s.sync();
-        if (z.s.status() != QSettings::NoError) return false;
+        QFile f(kopie);
+        if (!f.open(QIODevice::WriteOnly) || f.write(alt.bytes) != alt.bytes.size() || !f.flush()) return false;
     }
-    // Read back from the file: a write that did not reach it counts as lost.
+    {
+        QSettings s(kopie, QSettings::IniFormat);
+        s.beginGroup(GRUPPE);
+        s.setValue(key, wert);
+        s.endGroup();
+        s.sync();
+        if (s.status() != QSettings::NoError) return false;
+    }
+    const Leseergebnis neu = DateiLesen(kopie, MAX_BYTES);
+    if (neu.fehler != Lesefehler::Keiner || neu.zuGross) return false;
+    if (!QDir().mkpath(QFileInfo(datei).absolutePath())) return false;
+    if (!GanzSchreiben(datei, neu.bytes)) return false;
+    // Read back: only a value the store now holds counts as written.
     return Gelesen(key) == wert;
 }
 
@@ -55,9 +81,8 @@ QString EinstellungsDatei() {
 }
 
 QString ReadSetting(const opt::Option& option) {
-    const QString key = QString::fromUtf8(option.key);
-    const std::optional<QString> wert = Gelesen(key);
-    if (&option == &opt::InstPath && (!wert || wert->isEmpty())) return InstPfadStandard();
+    const std::optional<QString> wert = Gelesen(QString::fromUtf8(option.key));
+    if (std::string_view(option.key) == opt::InstPath.key && (!wert || wert->isEmpty())) return InstPfadStandard();
     return wert.value_or(QString::fromUtf8(option.def));
 }
 

@@ -1,4 +1,5 @@
 #include "persistence/Spielstand.h"
+#include "model/Flottenkopie.h"
 
 #include <charconv>
 #include <cmath>
@@ -480,6 +481,7 @@ Schnappschuss SchnappschussAus(const Spiel& s) {
     snap.OeAktiv = s.g.OeAktiv;
     snap.CheatsAn = s.g.CheatsAn;
     snap.armeeGelesen = true;
+    if (s.zufall) snap.zufall = s.zufall->zustand();
     return snap;
 }
 
@@ -811,15 +813,9 @@ Lesung LiesSpielstand(std::string_view bytes) {
                 z.push_back(Entschluessle(zeile, k, z.size() == 1));
             Person& sp = snap.sp[static_cast<std::size_t>(p)];
             BlockLesen(z, sp);
-            const Person& kopie = flotte[static_cast<std::size_t>(p)];
+            Person& kopie = flotte[static_cast<std::size_t>(p)];
             // The fleet fields from section G (zero when the file has none).
-            sp.HS_Hafen = kopie.HS_Hafen; sp.HS_Bau = kopie.HS_Bau; sp.KS_Hafen = kopie.KS_Hafen; sp.KS_Bau = kopie.KS_Bau;
-            sp.HS1_Am = kopie.HS1_Am; sp.KS1_Am = kopie.KS1_Am; sp.HS1_Af = kopie.HS1_Af; sp.KS1_Af = kopie.KS1_Af;
-            sp.HS1_As = kopie.HS1_As; sp.KS1_As = kopie.KS1_As; sp.HS2_Am = kopie.HS2_Am; sp.KS2_Am = kopie.KS2_Am;
-            sp.HS2_Af = kopie.HS2_Af; sp.KS2_Af = kopie.KS2_Af; sp.HS2_As = kopie.HS2_As; sp.KS2_As = kopie.KS2_As;
-            sp.HS3_Am = kopie.HS3_Am; sp.KS3_Am = kopie.KS3_Am; sp.HS3_Af = kopie.HS3_Af; sp.KS3_Af = kopie.KS3_Af;
-            sp.HS3_As = kopie.HS3_As; sp.KS3_As = kopie.KS3_As; sp.Kol_Am = kopie.Kol_Am; sp.Kol_Af = kopie.Kol_Af;
-            sp.Kol_As = kopie.Kol_As; sp.Inv_Am = kopie.Inv_Am; sp.Inv_Af = kopie.Inv_Af; sp.Inv_As = kopie.Inv_As;
+            FlotteKopieren(sp, kopie);
             if (armeeGelesen) {
                 sp.Moral = moral[static_cast<std::size_t>(p)];
                 sp.Sold = sold[static_cast<std::size_t>(p)];

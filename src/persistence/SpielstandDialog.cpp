@@ -1,4 +1,5 @@
 #include "persistence/SpielstandDialog.h"
+#include "model/Flottenkopie.h"
 #include "core/Einstellungen.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
+#include "persistence/Zusatzdatei.h"
 #include "turn/Nahtstellen.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
@@ -191,7 +193,11 @@ bool SpeichereST(Spiel& s, const std::string& pfad, const std::string& name) {
     const int schluessel = WaehleSchluessel(s);
     bool ok = false;
     try {
-        ok = SpielstandSchreiben(Q(pfad), SpielstandText(*s.snap, s.h, schluessel));
+        const std::string text = SpielstandText(*s.snap, s.h, schluessel);
+        ok = SpielstandSchreiben(Q(pfad), text);
+        // The side file belongs to these bytes; without it (or with one of an
+        // earlier save) the game still loads, only with fresh draws.
+        if (ok && !ZusatzSchreiben(Q(pfad), ZusatzAus(*s.snap, text))) ZusatzEntfernen(Q(pfad));
     } catch (const std::exception&) {
         ok = false;
     }
@@ -282,15 +288,9 @@ void UebernimmST(Spiel& s, const Lesung& l, const std::string& ordner, const std
     }
     for (int k = 0; k < 4; ++k) {
         Person& p = s.rec(k);
-        const Person& q = snap.sp[static_cast<std::size_t>(k)];
+        Person q = snap.sp[static_cast<std::size_t>(k)];
         if (l.flotteGelesen) {
-            p.HS_Hafen = q.HS_Hafen; p.HS_Bau = q.HS_Bau; p.KS_Hafen = q.KS_Hafen; p.KS_Bau = q.KS_Bau;
-            p.HS1_Am = q.HS1_Am; p.KS1_Am = q.KS1_Am; p.HS1_Af = q.HS1_Af; p.KS1_Af = q.KS1_Af;
-            p.HS1_As = q.HS1_As; p.KS1_As = q.KS1_As; p.HS2_Am = q.HS2_Am; p.KS2_Am = q.KS2_Am;
-            p.HS2_Af = q.HS2_Af; p.KS2_Af = q.KS2_Af; p.HS2_As = q.HS2_As; p.KS2_As = q.KS2_As;
-            p.HS3_Am = q.HS3_Am; p.KS3_Am = q.KS3_Am; p.HS3_Af = q.HS3_Af; p.KS3_Af = q.KS3_Af;
-            p.HS3_As = q.HS3_As; p.KS3_As = q.KS3_As; p.Kol_Am = q.Kol_Am; p.Kol_Af = q.Kol_Af;
-            p.Kol_As = q.Kol_As; p.Inv_Am = q.Inv_Am; p.Inv_Af = q.Inv_Af; p.Inv_As = q.Inv_As;
+            FlotteKopieren(p, q);
         }
         if (snap.armeeGelesen) {
             p.Moral = q.Moral;
@@ -326,6 +326,8 @@ Ladeergebnis LadST(Spiel& s, const std::string& ordner, const std::string& name,
         if (l.fehler != Ablehnung::Defekt) l.fehler = Ablehnung::Laenge;
     } else {
         l = LiesSpielstand(inhalt->bytes);
+        if (l.fehler == Ablehnung::Keine)
+            if (const auto zusatz = ZusatzLesen(Q(pfad))) ZusatzUebernehmen(l.snap, *zusatz, inhalt->bytes);
     }
 
     if (l.fehler != Ablehnung::Keine) {

@@ -278,7 +278,21 @@ Bildschirm Rekordfenster::Grundtafel() {
 }
 
 bool Rekordfenster::Schreiben(int liste, const std::vector<Rekord>& eintraege) {
-    if (ablage_.Schreiben(liste, ListeSchreiben(eintraege))) return true;
+    // The stored check value must never fall below the list on disk, or the
+    // list would look edited at its next entry. So a higher value is stored
+    // before the list and a lower one after it; a store that cannot keep the
+    // value (a full disk, a read-only folder) then leaves a value above the
+    // list, which is no fault, or the list is not written at all.
+    const opt::Option& schluessel = opt::RekordPruefwert(liste);
+    const long long neu = CheckWert(eintraege);
+    const std::optional<long long> alt = FuehrendeZahl(cfg_.Lies(schluessel));
+    const std::string wert = std::to_string(neu);
+    bool ok = false;
+    if (!alt || neu >= *alt)
+        ok = cfg_.Schreibe(schluessel, wert) && ablage_.Schreiben(liste, ListeSchreiben(eintraege));
+    else
+        ok = ablage_.Schreiben(liste, ListeSchreiben(eintraege)) && (cfg_.Schreibe(schluessel, wert), true);
+    if (ok) return true;
     ui_.ShowMessageBox(Zeilen({"Die Rekord-Liste konnte nicht gespeichert werden!", RekordGrad(liste)}), "Achtung!",
                        false);
     return false;
@@ -286,7 +300,6 @@ bool Rekordfenster::Schreiben(int liste, const std::vector<Rekord>& eintraege) {
 
 void Rekordfenster::StandardSchreiben(int liste) {
     Schreiben(liste, StandardListe());
-    cfg_.Schreibe(opt::RekordPruefwert(liste), std::to_string(CheckWert(StandardListe())));
 }
 
 void Rekordfenster::Waehlen(Bildschirm& f, int liste) {
@@ -401,7 +414,6 @@ Bildschirm Rekordfenster::Eintragen(const Eintrag& e) {
     // A list that could not be stored is still shown as it would stand.
     const bool gespeichert = Schreiben(liste_, neu.liste);
     Zeigen(f, gespeichert ? nullptr : &neu.liste);
-    cfg_.Schreibe(opt::RekordPruefwert(liste_), std::to_string(CheckWert(neu.liste)));
     f.zeige("cmdOnline", online);
     if (online)
         ui_.ShowMessageBox(Zeilen({"Sie haben es auf den ersten Platz geschafft!",
@@ -439,7 +451,9 @@ void Rekordfenster::Weiter(Bildschirm& f) {
 }
 
 void Rekordfenster::Loeschen(Bildschirm& f) {
-    if (ui_.ShowMessageBox(Zeilen({"Wollen Sie diese Rekord-Liste", "wirklich löschen?"}), "ACHTUNG!", true) != MB_JA)
+    // Return answers No here: the list is gone on Yes.
+    if (ui_.ShowMessageBox(Zeilen({"Wollen Sie diese Rekord-Liste", "wirklich löschen?"}), "ACHTUNG!", true, "&Nein") !=
+        MB_JA)
         return;
     f["cmdOnline"].aktiv = false;
     StandardSchreiben(liste_);

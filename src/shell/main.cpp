@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <unistd.h>
 #include <cstdlib>
 #include <QDate>
@@ -18,10 +17,12 @@
 
 #include "persistence/Einstellungsspeicher.h"
 #include "core/Einstellungen.h"
+#include "core/Helfer.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
 #include "persistence/SpielstandDialog.h"
+#include "persistence/Dateien.h"
 #include "shell/Kommandozeile.h"
 #include "shell/Musik.h"
 #include "shell/QtKlang.h"
@@ -88,9 +89,9 @@ struct Skalenwahl {
 QString BildschirmMerker() { return valdor::BenutzerOrdner() + QStringLiteral("/bildschirm.txt"); }
 
 QSize GemerkterBildschirm() {
-    QFile f(BildschirmMerker());
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QList<QByteArray> teile = f.readAll().simplified().split(' ');
+    const valdor::Leseergebnis r = valdor::DateiLesen(BildschirmMerker(), 4096);
+    if (r.fehler != valdor::Lesefehler::Keiner || r.zuGross) return {};
+    const QList<QByteArray> teile = r.bytes.simplified().split(' ');
     if (teile.size() != 2) return {};
     const QSize g(teile[0].toInt(), teile[1].toInt());
     return g.width() > 0 && g.height() > 0 ? g : QSize();
@@ -98,10 +99,8 @@ QSize GemerkterBildschirm() {
 
 void BildschirmMerken(const QSize& frei) {
     QDir().mkpath(QFileInfo(BildschirmMerker()).path());
-    QSaveFile f(BildschirmMerker());
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(QByteArray::number(frei.width()) + ' ' + QByteArray::number(frei.height()) + '\n');
-    f.commit();
+    (void)valdor::GanzSchreiben(BildschirmMerker(),
+                                QByteArray::number(frei.width()) + ' ' + QByteArray::number(frei.height()) + '\n');
 }
 
 Skalenwahl FensterskalaSetzen(int argc, char** argv) {
@@ -209,6 +208,13 @@ int main(int argc, char** argv) {
     }
 
     StartDialog startDialog;
+    einstellungen.nichtGespeichert = [&startDialog] {
+        startDialog.ShowMessageBox(
+            valdor::Zeilen({"Die Einstellungen konnten nicht gespeichert werden!",
+                            valdor::EinstellungsDatei().toStdString(),
+                            "Ist der Datenträger voll oder schreibgeschützt?"}),
+            "Achtung!", false);
+    };
     std::optional<valdor::Einzelinstanz> einzeln;
     if (!kz.Entwickler()) {
         einzeln.emplace();

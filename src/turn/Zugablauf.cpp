@@ -198,19 +198,12 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.z = Zugwerte{};
     s.g = Globale{};
     s.h = Historie{};
-    s.markt = Marktwerte{};
-    s.volk = Volkswerte{};
-    s.bau = Bauwerte{};
-    s.ausgaben = Ausgabenwerte{};
-    s.anleihen = Anleihewerte{};
-    s.armee = Armeewerte{};
-    s.titel = Titelwerte{};
-    s.ende = Endewerte{};
+    s.chronik = {};
+    s.w = Arbeitskopie{};
+    s.v = Vergleich{};
+    // Every record of page values, so a value added later is reset too.
+    s.seitenwerte([](auto& werte) { werte = std::decay_t<decltype(werte)>{}; });
     s.fenster.clear();
-    s.innen = Innenwerte{};
-    s.einnahmen = Einnahmewerte{};
-    s.krieg = Kriegswerte{};
-    s.ereignisse = Ereigniswerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
     s.z.Jahr = 1399;
     s.g.Erleichterung = static_cast<Integer>(e.erleichterung);
@@ -271,7 +264,13 @@ void ZugBeginn(Spiel& s) {
         z.sicherMoeglich = letzter || z.Anzahl == 1;
     }
     if (z.Sicher) SchnappschussSichern(s);
-    if (s.g.Geladen) SchnappschussZurueck(s);
+    if (s.g.Geladen) {
+        const std::string zufall = s.snap ? s.snap->zufall : std::string();
+        SchnappschussZurueck(s);
+        // The save was taken at this very point of a turn: from here the
+        // loaded game draws what it would have drawn.
+        if (!zufall.empty() && s.zufall) s.zufall->zustandSetzen(zufall);
+    }
     z.Sicher = false;
 
     Person& p = s.aktuell();

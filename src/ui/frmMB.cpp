@@ -87,6 +87,10 @@ frmMB::frmMB(const QString& text, const QString& titel, bool frage, const QStrin
     if (box_.okSichtbar()) {
         ok_->setDefault(true);
         ok_->setFocus();
+    } else if (box_.neinVorgabe()) {
+        ja_->setAutoDefault(false);
+        nein_->setDefault(true);
+        nein_->setFocus();
     } else {
         ja_->setFocus();
     }

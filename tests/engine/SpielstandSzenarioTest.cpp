@@ -62,6 +62,60 @@ TEST_F(SpielstandSzenario, SaveThenLoadGivesTheSameGame) {
     EXPECT_EQ(b["state"]["history"], a["state"]["history"]);
 }
 
+// Past the 80th year every turn start moves the history one year back. The
+// file is written after that move, so loading must not move it again.
+TEST_F(SpielstandSzenario, AGameBeyondItsEightiethYearLoadsEveryYearOfItsHistory) {
+    const QJsonObject ng{{"players", 1}, {"names", QJsonArray{"Anna"}}, {"lands", QJsonArray{"Bayern"}},
+                         {"endless", true}};
+    QJsonArray steps = valdor::test::Weiter({}, 7);
+    steps.append(QJsonObject{{"save", "langer"}});
+    const QJsonObject a = valdor::test::Lauf(QJsonObject{
+        {"new_game", ng},
+        {"seed", 5},
+        {"set", QJsonObject{{"Jahr", 1480}, {"j", 81}, {"H_Gel[78][0]", 78}, {"H_Gel[79][0]", 79}, {"H_Gel[80][0]", 80}}},
+        {"steps", steps},
+        {"answers", QJsonArray{false, false, false, false}}});
+    const QJsonObject b = valdor::test::Lauf(
+        QJsonObject{{"load", "langer"}, {"steps", QJsonArray{QJsonObject{{"click", "cmdWeiter"}}}}});
+    const QJsonArray gespeichert = a["state"]["history"]["H_Gel"].toArray(),
+                     geladen = b["state"]["history"]["H_Gel"].toArray();
+    const double erwartet[] = {78, 79, 80, 11100, 11100};  // slots 76 .. 80 of the first player
+    for (int y = 76; y <= 80; ++y) {
+        EXPECT_EQ(gespeichert[y][0].toDouble(), erwartet[y - 76]) << "saved, slot " << y;
+        EXPECT_EQ(geladen[y][0].toDouble(), erwartet[y - 76]) << "loaded, slot " << y;
+    }
+    // Every other cell of every history comes back as it was saved.
+    const QJsonObject h0 = a["state"]["history"].toObject(), h1 = b["state"]["history"].toObject();
+    for (auto it = h0.begin(); it != h0.end(); ++it) EXPECT_EQ(h1[it.key()], it.value()) << it.key().toStdString();
+}
+
+// The save is written before page 1 draws the weather, the harvest and the
+// prices; the side file lets a loaded game draw what it would have drawn.
+TEST_F(SpielstandSzenario, ALoadedGameGoesOnWithTheDrawsOfTheSavedOne) {
+    QJsonArray steps = bisSeite8();
+    steps.append(QJsonObject{{"save", "Zufall"}});
+    steps.append(QJsonObject{{"click", "cmdWeiter"}});
+    const QJsonObject ohneUnterbrechung =
+        valdor::test::Lauf(QJsonObject{{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", steps}});
+    ASSERT_TRUE(QFile::exists(tmp.filePath("data/ValdorII/savegames/Zufall.v2z")));
+
+    const QJsonObject weiter{{"load", "Zufall"}, {"steps", QJsonArray{QJsonObject{{"click", "cmdWeiter"}}}}};
+    const QJsonObject geladen = valdor::test::Lauf(weiter);
+    EXPECT_FALSE(geladen.contains("seed")) << "the draws come from the side file";
+    for (const char* f : {"Wetter", "Kornpreis", "Landpreis", "Zinsen", "Ernte", "Faul"})
+        EXPECT_EQ(geladen["state"]["turn"][f], ohneUnterbrechung["state"]["turn"][f]) << f;
+    EXPECT_EQ(geladen["state"]["working"], ohneUnterbrechung["state"]["working"]);
+
+    // A seed of the scenario wins; a savegame without its side file loads as before.
+    QJsonObject mitSeed = weiter;
+    mitSeed["seed"] = 9;
+    EXPECT_EQ(valdor::test::Lauf(mitSeed)["seed"].toInt(), 9);
+    ASSERT_TRUE(QFile::remove(tmp.filePath("data/ValdorII/savegames/Zufall.v2z")));
+    const QJsonObject ohneZusatz = valdor::test::Lauf(weiter);
+    EXPECT_TRUE(ohneZusatz.contains("seed"));
+    EXPECT_EQ(ohneZusatz["state"]["turn"]["Jahr"], geladen["state"]["turn"]["Jahr"]);
+}
+
 TEST_F(SpielstandSzenario, RefusedNameKeepsTheDialogOpenUntilAGoodName) {
     QJsonArray steps = bisSeite8();
     steps.append(QJsonObject{{"save", "A"}});

@@ -294,6 +294,43 @@ TEST(RekordeTest, AHandEditedListIsNoticedAtTheNextEntry) {
     EXPECT_TRUE(ohne.ui.meldungen.empty());
 }
 
+// A settings store that cannot keep the check value (a full disk, a
+// read-only folder) must never make the list look edited at the next entry.
+TEST(RekordeTest, AListWhoseCheckValueCannotBeStoredIsNeverTakenForAnEditedOne) {
+    Fenster w;
+    w.ablage.dateien[2] = ListeSchreiben(Liste({50, 40, 30, 20, 10}));
+    w.cfg.werte["V2_2"] = std::to_string(CheckWert(Liste({50, 40, 30, 20, 10})));
+    w.cfg.schreibgeschuetzt = true;
+    w.regeln.Eintragen(w.Eintrag({R(45)}));
+    ASSERT_EQ(w.ui.meldungen.size(), 1u);
+    EXPECT_EQ(w.ui.meldungen[0].text.rfind("Die Rekord-Liste konnte nicht gespeichert werden!", 0), 0u);
+    EXPECT_EQ(ListeLesen(w.ablage.dateien[2]).eintraege, Liste({50, 40, 30, 20, 10})) << "the list is not written";
+
+    // The store works again: the next game finds list and check value in step.
+    w.cfg.schreibgeschuetzt = false;
+    Fenster spaeter;
+    spaeter.ablage = w.ablage;
+    spaeter.cfg.werte = w.cfg.werte;
+    spaeter.regeln.Eintragen(spaeter.Eintrag({R(1)}));
+    EXPECT_FALSE(spaeter.regeln.cheatsAn());
+    EXPECT_TRUE(spaeter.ui.meldungen.empty());
+
+    // Clearing lowers the check value only after the list is written.
+    Fenster leeren;
+    leeren.ablage = w.ablage;
+    leeren.cfg.werte = w.cfg.werte;
+    Bildschirm f = leeren.regeln.Ansehen(false);
+    leeren.cfg.schreibgeschuetzt = true;
+    leeren.ui.antworten = {true};
+    f.eigeneKlicks(f, "cmdLoschen");
+    EXPECT_EQ(leeren.ablage.dateien[2], ListeSchreiben(StandardListe()));
+    Fenster danach;
+    danach.ablage = leeren.ablage;
+    danach.cfg.werte = leeren.cfg.werte;
+    danach.regeln.Eintragen(danach.Eintrag({R(1)}));
+    EXPECT_FALSE(danach.regeln.cheatsAn());
+}
+
 TEST(RekordeTest, TheNextButtonCyclesThroughTheSixLists) {
     Fenster w;
     Bildschirm f = w.regeln.Ansehen(false);
@@ -316,6 +353,7 @@ TEST(RekordeTest, ClearingAListWritesTheDefaultListAndSwitchesToViewMode) {
         f.eigeneKlicks(f, "cmdLoschen");
         EXPECT_EQ(w.ui.meldungen.back().title, "ACHTUNG!");
         EXPECT_EQ(w.ui.meldungen.back().text, "Wollen Sie diese Rekord-Liste\r\nwirklich löschen?");
+        EXPECT_EQ(w.ui.meldungen.back().okCaption, "&Nein") << "Return keeps the list";
         EXPECT_EQ(w.ablage.dateien[2] == ListeSchreiben(StandardListe()), ja);
         EXPECT_EQ(w.regeln.nurAnsehen(), ja);
         EXPECT_EQ(f.ctl.at("lblRek(0)").text, ja ? "Programmer Edrik von Bayern" : "Herr Karl von Bayern");

@@ -6,7 +6,7 @@ namespace valdor::test {
 
 int FakeDialog::ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                                const std::string& okCaption) {
-    meldungen.push_back({text, title, frage});
+    meldungen.push_back({text, title, frage, okCaption});
     if (!frage) return okCaption == "&Weiter" ? MB_JA : MB_NEIN;
     if (antworten.empty()) throw std::runtime_error("no answer left for question \"" + title + "\"");
     const bool a = antworten.front();

@@ -18,6 +18,8 @@ struct Meldung {
     std::string text;
     std::string title;
     bool frage;
+    // For a question "&Nein" when No is its default answer.
+    std::string okCaption;
 };
 
 class FakeDialog : public Spielerdialog {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Spiel.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -9,10 +9,7 @@ using namespace valdor;
 
 namespace {
 
-struct Zug : ::testing::Test {
-    test::TestSpiel t;
-    Spiel& s = t.s;
-
+struct Zug : test::Spieltest {
     void starte(int anzahl) {
         Einrichtung e;
         e.anzahl = anzahl;
@@ -35,7 +32,7 @@ struct Zug : ::testing::Test {
     }
 
     void weiter() {
-        ASSERT_EQ(Hauptsteuerung().klick(s, "cmdWeiter"), Steuerung::Ergebnis::Ok);
+        ok("cmdWeiter");
         laufeTimer();
     }
 
@@ -268,4 +265,26 @@ TEST_F(Zug, GivingUpEndsTheTurn) {
     EXPECT_TRUE(s.g.Aufgegeben);
     EXPECT_TRUE(s.z.Norm_Ende);
     EXPECT_NE(s.z.Form, 8);
+}
+
+// Page values, the statistics, the land view, the fleet dialog and the
+// working copy of the last game do not reach the next one.
+TEST_F(Zug, ANewGameKeepsNothingOfTheLastOne) {
+    starte(2);
+    s.statistik.Stat_Spieler = 3;
+    s.land.showLand = true;
+    s.flotte.FlotteHS = 7;
+    s.markt.Kornpreis = 99;
+    s.w.HS_Hafen = 9;
+    s.w.Gel = Currency(123456);
+    Einrichtung e;
+    e.namen[0] = "Egon";
+    e.laender[0] = "Nassau";
+    NeuesSpiel(s, e);
+    EXPECT_EQ(s.statistik.Stat_Spieler, 0);
+    EXPECT_FALSE(s.land.showLand);
+    EXPECT_EQ(s.flotte.FlotteHS, 0);
+    EXPECT_EQ(s.markt.Kornpreis, 0);
+    EXPECT_EQ(s.w.HS_Hafen, 0);
+    EXPECT_EQ(s.w.Gel, Currency(0));
 }
