@@ -22,6 +22,7 @@
 #include "events/Spielende.h"
 #include "engine/Motordialog.h"
 #include "engine/Schalenstapel.h"
+#include "persistence/Dateien.h"
 #include "persistence/Rekorddateien.h"
 #include "model/Spiel.h"
 #include "records/Rekorde.h"
@@ -209,17 +210,7 @@ void Lauf::dienste() {
     dienste_.zufall = &zufall_;
     dienste_.browser = browser;
     dienste_.textdatei = [](const std::string& name, std::vector<std::string>& zeilen) {
-        QFile f(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        const QStringList teile = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        zeilen.clear();
-        for (QString z : teile) {
-            if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
-            zeilen.push_back(z.toStdString());
-        }
-        // A last line break ends the last line; it opens no empty one.
-        if (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
-        return true;
+        return TextdateiLesen(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name), zeilen);
     };
     dienste_.vorhanden = [](const std::string& name) {
         return QFileInfo::exists(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
@@ -615,10 +606,11 @@ Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
     Laufergebnis r;
     auto fehler = [&](int code, int schritt, const std::string& text) {
         r.code = code;
-        r.fehler = "step " + std::to_string(schritt) + ": " + text;
+        std::string zeile = text;
         // One line on standard error, whatever the message holds.
-        for (char& c : r.fehler)
+        for (char& c : zeile)
             if (c == '\n' || c == '\r') c = ' ';
+        r.fehler = "step " + std::to_string(schritt) + ": " + Sichtbar(zeile);
         r.ausgabe.clear();
     };
 
@@ -630,6 +622,12 @@ Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
     }
     if (!doc.isObject()) {
         fehler(2, -1, "the scenario must be a JSON object");
+        return r;
+    }
+    try {
+        keinNul(doc.object());
+    } catch (const SzenarioFehler& e) {
+        fehler(2, -1, e.what());
         return r;
     }
 

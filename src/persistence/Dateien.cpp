@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -48,6 +49,20 @@ Leseergebnis DateiLesen(const QString& pfad, qint64 maxBytes, qint64 kopfBytes) 
         r.bytes.truncate(kopfBytes);
     }
     return r;
+}
+
+bool TextdateiLesen(const QString& pfad, std::vector<std::string>& zeilen) {
+    // Far more than the tips or the read-me hold.
+    const Leseergebnis r = DateiLesen(pfad, 4 << 20);
+    if (r.fehler != Lesefehler::Keiner || r.zuGross) return false;
+    QStringList teile = QString::fromUtf8(r.bytes).split(QLatin1Char('\n'));
+    if (!teile.isEmpty() && teile.last().isEmpty()) teile.removeLast();
+    zeilen.clear();
+    for (QString& z : teile) {
+        if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
+        zeilen.push_back(z.toStdString());
+    }
+    return true;
 }
 
 bool GanzSchreiben(const QString& pfad, const QByteArray& inhalt, const std::function<bool()>& vorDemUmbenennen) {

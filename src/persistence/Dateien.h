@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace valdor {
 
@@ -35,6 +37,11 @@ struct Leseergebnis {
 // The file's bytes, at most maxBytes; of a larger file only its first
 // kopfBytes (enough to judge what it is).
 Leseergebnis DateiLesen(const QString& pfad, qint64 maxBytes, qint64 kopfBytes = 4096);
+
+// The lines of a text file of the game (UTF-8, LF or CR LF; a line break
+// after the last line opens no further line); false when it cannot be read
+// as a file.
+bool TextdateiLesen(const QString& pfad, std::vector<std::string>& zeilen);
 
 // Whether the path is a regular file (a link to one counts), found without
 // opening it.

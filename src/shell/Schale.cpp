@@ -1,4 +1,5 @@
 #include "shell/Schale.h"
+#include "persistence/Dateien.h"
 #include "core/Einstellungen.h"
 
 #include <QCoreApplication>
@@ -57,12 +58,7 @@ Schale::Schale(Einstellungen& cfg, Spielerdialog& startDialog, const Kommandozei
     // Only local files and web pages, as everywhere in the game.
     dienste_.browser = HilfeAdresseOeffnen;
     dienste_.textdatei = [](const std::string& datei, std::vector<std::string>& zeilen) {
-        QFile f(ImProgrammOrdner(datei));
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-        zeilen.clear();
-        QTextStream in(&f);
-        while (!in.atEnd()) zeilen.push_back(in.readLine().toStdString());
-        return true;
+        return TextdateiLesen(ImProgrammOrdner(datei), zeilen);
     };
     dienste_.vorhanden = [](const std::string& datei) { return QFileInfo::exists(ImProgrammOrdner(datei)); };
 }
