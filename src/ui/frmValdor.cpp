@@ -61,8 +61,6 @@ const QRect kRang(20, 556, 166, 28);
 // The help label fills the corner left of the money panel.
 const QRect kInfo(12, 516, 182, 78);
 
-std::string GeldZahl(const Spiel& s) { return NumText(Round(s.w.Gel.toDouble())); }
-
 QPixmap WeisseFahne() {
     QPixmap bild(16, 16);
     bild.fill(Qt::transparent);
@@ -80,10 +78,6 @@ QPixmap WeisseFahne() {
     p.setPen(QPen(stil::TinteBlass, 1));
     p.drawPath(tuch);
     return bild;
-}
-
-bool EndetMit(const std::string& t, const std::string& ende) {
-    return t.size() >= ende.size() && t.compare(t.size() - ende.size(), ende.size(), ende) == 0;
 }
 
 }  // namespace
@@ -513,23 +507,9 @@ void frmValdor::infoEinpassen() {
 }
 
 void frmValdor::geldSetzen() {
-    const std::string gel = GeldZahl(s_);
+    // The rules write the panel and keep its amount up with the money.
     auto it = s_.screen.ctl.find("lblGeld");
-    const std::string regel = it == s_.screen.ctl.end() ? std::string() : it->second.text;
-    if (regel != geldRegelText_) {
-        geldRegelText_ = regel;
-        geldBeimSchreiben_ = gel;
-    }
-    std::string t = regel;
-    if (t.empty()) {
-        t = "Sie besitzen : \r\n" + gel + " Taler";
-    } else if (gel != geldBeimSchreiben_) {
-        // The money changed after the page wrote its text (a cheat, an
-        // event): show the new amount where the old one stood.
-        const std::string alt = "\n" + geldBeimSchreiben_ + " Taler";
-        if (EndetMit(t, alt)) t = t.substr(0, t.size() - alt.size()) + "\n" + gel + " Taler";
-    }
-    lblGeld_->setText(AnzeigeText(t));
+    lblGeld_->setText(AnzeigeText(it == s_.screen.ctl.end() ? std::string() : it->second.text));
     lblGeld_->setVisible(s_.z.Form != 0 || s_.screen.seite != SEITE_KEINE);
 }
 
