@@ -69,21 +69,11 @@ struct Arbeitskopie {
     }
     template <typename V>
     void flotte(V&& v) {
-        FlotteFelder(*this, v);
+        Flottenfelder(*this, v);
     }
     template <typename V>
     void flotte(V&& v) const {
-        FlotteFelder(*this, v);
-    }
-    template <typename P, typename V>
-    static void FlotteFelder(P& p, V& v) {
-        v("HS_Hafen", p.HS_Hafen); v("HS_Bau", p.HS_Bau); v("KS_Hafen", p.KS_Hafen); v("KS_Bau", p.KS_Bau);
-        v("HS1_Am", p.HS1_Am); v("KS1_Am", p.KS1_Am); v("HS1_Af", p.HS1_Af); v("KS1_Af", p.KS1_Af);
-        v("HS1_As", p.HS1_As); v("KS1_As", p.KS1_As); v("HS2_Am", p.HS2_Am); v("KS2_Am", p.KS2_Am);
-        v("HS2_Af", p.HS2_Af); v("KS2_Af", p.KS2_Af); v("HS2_As", p.HS2_As); v("KS2_As", p.KS2_As);
-        v("HS3_Am", p.HS3_Am); v("KS3_Am", p.KS3_Am); v("HS3_Af", p.HS3_Af); v("KS3_Af", p.KS3_Af);
-        v("HS3_As", p.HS3_As); v("KS3_As", p.KS3_As); v("Kol_Am", p.Kol_Am); v("Kol_Af", p.Kol_Af);
-        v("Kol_As", p.Kol_As); v("Inv_Am", p.Inv_Am); v("Inv_Af", p.Inv_Af); v("Inv_As", p.Inv_As);
+        Flottenfelder(*this, v);
     }
 };
 

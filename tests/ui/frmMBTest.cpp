@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -50,6 +51,16 @@ TEST(frmMB, EnterPressesOk) {
     BeimNaechstenDialog([](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
     frmMB box("Hinweis", "Info", false, "&Weiter");
     EXPECT_EQ(box.zeigen(), 6);
+}
+
+// Return answers a question with its default: Yes, or No where Yes would
+// destroy something.
+TEST(frmMB, ReturnTakesTheQuestionsDefaultAnswer) {
+    for (const auto& [ok, antwort] : {std::pair{"&OK", 6}, std::pair{"&Nein", 7}}) {
+        BeimNaechstenDialog([](QWidget& d) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Return); });
+        frmMB box("Wollen Sie diese Rekord-Liste\r\nwirklich löschen?", "ACHTUNG!", true, ok);
+        EXPECT_EQ(box.zeigen(), antwort) << ok;
+    }
 }
 
 TEST(frmMB, ShowsTitleAndTextWithLineBreaks) {
