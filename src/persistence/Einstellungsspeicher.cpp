@@ -33,17 +33,25 @@ std::optional<QString> Gelesen(const QString& key) {
     const QString datei = EinstellungsDatei();
     if (!RegulaereDatei(datei)) return std::nullopt;
     QSettings s(datei, QSettings::IniFormat);
+    // Picks up a file changed by someone else since it was last read.
+    s.sync();
     s.beginGroup(GRUPPE);
     const QVariant v = s.value(key);
     if (!v.isValid()) return std::nullopt;
     return AlsText(v);
 }
 
+bool Kopieren(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
 // QSettings writes its file through QSaveFile, which can report success
 // after its last flush failed and so leave a cut file on a full disk. The new
-// text is therefore made in a copy in a temporary folder and written over the
-// store by GanzSchreiben, which checks every step; the old file stays when
-// anything fails.
+// text is therefore made in a copy in a temporary folder, checked under a
+// second name (QSettings keeps the files it knows in memory), and written
+// over the store by GanzSchreiben, which checks every step; the old file
+// stays when anything fails.
 bool Geschrieben(const QString& key, const QString& wert) {
     const QString datei = EinstellungsDatei();
     const Leseergebnis alt = DateiLesen(datei, MAX_BYTES);
@@ -52,14 +60,13 @@ bool Geschrieben(const QString& key, const QString& wert) {
 
     QTemporaryDir tmp;
     if (!tmp.isValid()) return false;
-    const QString kopie = tmp.filePath(QStringLiteral("ValdorII.ini"));
-    {
-        QFile f(kopie);
-        if (!f.open(QIODevice::WriteOnly) || f.write(alt.bytes) != alt.bytes.size() || !f.flush()) return false;
-    }
+    const QString kopie = tmp.filePath(QStringLiteral("neu.ini"));
+    if (!Kopieren(kopie, alt.bytes)) return false;
+    QStringList alteSchluessel;
     {
         QSettings s(kopie, QSettings::IniFormat);
         s.beginGroup(GRUPPE);
+        alteSchluessel = s.childKeys();
         s.setValue(key, wert);
         s.endGroup();
         s.sync();
@@ -67,6 +74,15 @@ bool Geschrieben(const QString& key, const QString& wert) {
     }
     const Leseergebnis neu = DateiLesen(kopie, MAX_BYTES);
     if (neu.fehler != Lesefehler::Keiner || neu.zuGross) return false;
+    const QString probe = tmp.filePath(QStringLiteral("probe.ini"));
+    if (!Kopieren(probe, neu.bytes)) return false;
+    {
+        QSettings p(probe, QSettings::IniFormat);
+        p.beginGroup(GRUPPE);
+        if (!p.contains(key) || AlsText(p.value(key)) != wert) return false;
+        for (const QString& k : alteSchluessel)
+            if (!p.contains(k)) return false;
+    }
     if (!QDir().mkpath(QFileInfo(datei).absolutePath())) return false;
     if (!GanzSchreiben(datei, neu.bytes)) return false;
     // Read back: only a value the store now holds counts as written.
