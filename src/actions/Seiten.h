@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actions/Hilfeflaechen.h"
 #include "actions/Seitenknopf.h"
 
 namespace valdor {
@@ -26,5 +27,8 @@ void GeldanzeigeNachfuehren(Spiel& s);
 
 // The clickable controls of every page, for the click registry.
 Seitenknoepfe SeitenKnoepfe();
+// What moving the mouse over the controls of every page does, for the hover
+// registry.
+Schwebefelder SeitenSchweben();
 
 }  // namespace valdor

@@ -118,7 +118,7 @@ void ZugBeenden(Spiel& s) {
 
 // One pass of the WEITER handler; true when the handler must run again at once.
 bool WeiterSchritt(Spiel& s) {
-    s.screen.zeige("lblHilfe", false);
+    HilfeflaechenVerbergen(s);
     s.Pause(1);
 
     if (s.z.Jahr - 1398 > 80 && !s.z.Verschoben) {
@@ -234,6 +234,8 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.screen.setText("cmdStatistik", "&Statistik       ");
     s.screen.zeige("cmdHilfe", s.g.HilfeAn);
     s.screen.setText("cmdHilfe", "?");
+    HilfeflaechenVerbergen(s);
+    FensterBeruehrt(s);
 }
 
 void HauptschirmOeffnen(Spiel& s) {

@@ -26,6 +26,7 @@ class Fensterknopf;
 class Muenze;
 class FensterAnsicht;
 class QtSpielerdialog;
+class Hilfeflaeche;
 
 class frmValdor : public QWidget {
     Q_OBJECT
@@ -46,7 +47,8 @@ public:
 
     // A press of a named control, run through the rules, then a refresh.
     void klick(const std::string& name);
-    // The mouse moves over a control of the window the player opened.
+    // The mouse moves over a control of this window or of the window the
+    // player opened (by the control's name, the ground by the window's).
     void schwebe(const std::string& name);
     void aktualisieren();
     // True while the rules work on a click or tick (presses are dropped then).
@@ -73,13 +75,17 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void bauen();
     void hilfeOeffnen();
     void kopfzeileSetzen();
-    void infoEinpassen();
+    // The mouse over this window: the control under it, once per control.
+    void hauptSchweben(const std::string& name);
+    std::string schwebeziel(QWidget* unter) const;
+    void fokusVerloren();
     void geldSetzen();
     void seitenUmschalten();
     void timerAbgleichen();
@@ -107,7 +113,7 @@ private:
     QLabel* lblJahr_ = nullptr;
     BildFeld* imgWappen_ = nullptr;
     BildFeld* imgKopf_ = nullptr;
-    QLabel* lblInfo_ = nullptr;
+    Hilfeflaeche* lblInfo_ = nullptr;
     QLabel* lblGeld_ = nullptr;
     WeiterKnopf* weiter_ = nullptr;
     QPushButton* aufgeben_ = nullptr;
@@ -119,6 +125,8 @@ private:
     std::string ansichtName_;
 
     bool beschaeftigt_ = false;
+    // The control the mouse was last over, until the next redraw.
+    std::string letzteSchwebe_;
     // A press came while the rules were busy; the reveal ends after them.
     bool anzeigeAbkuerzen_ = false;
     bool leertaste_ = false;

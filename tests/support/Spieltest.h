@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/FakeDialog.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor::test {
@@ -22,6 +23,12 @@ protected:
     // A click that must go through.
     void ok(const std::string& name) { ASSERT_EQ(klick(name), Steuerung::Ergebnis::Ok) << name; }
     const std::string& text(const std::string& name) { return s.screen[name].text; }
+    // The help label's text with the mouse over the control.
+    std::string hilfe(const std::string& name) {
+        EXPECT_EQ(Schweben(s, name), Steuerung::Ergebnis::Ok) << name;
+        EXPECT_TRUE(s.screen["lblINFO"].sichtbar) << name;
+        return text("lblINFO");
+    }
 };
 
 }  // namespace valdor::test
