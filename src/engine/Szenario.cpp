@@ -1,5 +1,4 @@
 #include "engine/Szenario.h"
-#include "core/Einstellungen.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "core/Einstellungen.h"
 #include "core/Zufall.h"
 #include "engine/Felder.h"
 #include "engine/Szenariopruefung.h"

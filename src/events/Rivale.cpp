@@ -1,11 +1,11 @@
 #include "events/Rivale.h"
-#include "model/Flottenkopie.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "core/Helfer.h"
 #include "events/Titel.h"
+#include "model/Flottenkopie.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
 

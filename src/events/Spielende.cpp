@@ -1,8 +1,8 @@
 #include "events/Spielende.h"
-#include "core/Einstellungen.h"
 
 #include <algorithm>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "model/Punkte.h"
 #include "model/Spiel.h"

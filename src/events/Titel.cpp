@@ -1,10 +1,10 @@
 #include "events/Titel.h"
-#include "model/Flottenkopie.h"
 
 #include <array>
 #include <string>
 
 #include "core/Helfer.h"
+#include "model/Flottenkopie.h"
 #include "model/Punkte.h"
 #include "model/Spiel.h"
 

@@ -1,9 +1,9 @@
 #include "model/Spielerwechsel.h"
-#include "model/Flottenkopie.h"
 
 #include <algorithm>
 
 #include "core/Helfer.h"
+#include "model/Flottenkopie.h"
 #include "model/Spiel.h"
 
 namespace valdor {

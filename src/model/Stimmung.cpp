@@ -1,10 +1,10 @@
 #include "model/Stimmung.h"
-#include "core/Einstellungen.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "model/Spiel.h"
 

@@ -1,7 +1,7 @@
 #include "persistence/Protokoll.h"
-#include "persistence/Dateien.h"
 #include "core/Einstellungen.h"
 
+#include "persistence/Dateien.h"
 #include "persistence/Einstellungsspeicher.h"
 #include "persistence/Pfade.h"
 

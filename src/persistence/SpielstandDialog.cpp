@@ -1,12 +1,12 @@
 #include "persistence/SpielstandDialog.h"
-#include "model/Flottenkopie.h"
-#include "core/Einstellungen.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <mutex>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
+#include "model/Flottenkopie.h"
 #include "model/Spiel.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
@@ -288,7 +288,7 @@ void UebernimmST(Spiel& s, const Lesung& l, const std::string& ordner, const std
     }
     for (int k = 0; k < 4; ++k) {
         Person& p = s.rec(k);
-        Person q = snap.sp[static_cast<std::size_t>(k)];
+        const Person& q = snap.sp[static_cast<std::size_t>(k)];
         if (l.flotteGelesen) {
             FlotteKopieren(p, q);
         }

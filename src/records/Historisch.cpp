@@ -1,10 +1,10 @@
 #include "records/Historisch.h"
-#include "core/Einstellungen.h"
 
 #include <array>
 #include <utility>
 
 #include "core/Bildschirm.h"
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "model/Spiel.h"
 

@@ -1,10 +1,10 @@
 #include "records/Rekorde.h"
-#include "core/Einstellungen.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 
 namespace valdor {
@@ -123,7 +123,6 @@ std::string RekordGrad(int liste) {
         default: return " Schwierigkeit: Profi ! ";
     }
 }
-
 
 std::vector<Rekord> StandardListe() {
     std::vector<Rekord> l;
@@ -288,10 +287,12 @@ bool Rekordfenster::Schreiben(int liste, const std::vector<Rekord>& eintraege) {
     const std::optional<long long> alt = FuehrendeZahl(cfg_.Lies(schluessel));
     const std::string wert = std::to_string(neu);
     bool ok = false;
-    if (!alt || neu >= *alt)
+    if (!alt || neu >= *alt) {
         ok = cfg_.Schreibe(schluessel, wert) && ablage_.Schreiben(liste, ListeSchreiben(eintraege));
-    else
-        ok = ablage_.Schreiben(liste, ListeSchreiben(eintraege)) && (cfg_.Schreibe(schluessel, wert), true);
+    } else {
+        ok = ablage_.Schreiben(liste, ListeSchreiben(eintraege));
+        if (ok) cfg_.Schreibe(schluessel, wert);
+    }
     if (ok) return true;
     ui_.ShowMessageBox(Zeilen({"Die Rekord-Liste konnte nicht gespeichert werden!", RekordGrad(liste)}), "Achtung!",
                        false);

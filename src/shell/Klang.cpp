@@ -1,4 +1,5 @@
 #include "shell/Klang.h"
+
 #include "core/Einstellungen.h"
 
 namespace valdor {

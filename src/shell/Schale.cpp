@@ -1,5 +1,4 @@
 #include "shell/Schale.h"
-#include "persistence/Dateien.h"
 #include "core/Einstellungen.h"
 
 #include <QCoreApplication>
@@ -14,6 +13,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "persistence/Dateien.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"

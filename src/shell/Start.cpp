@@ -1,8 +1,8 @@
 #include "shell/Start.h"
-#include "core/Einstellungen.h"
 
 #include <charconv>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"

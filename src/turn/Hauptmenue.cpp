@@ -1,6 +1,6 @@
 #include "turn/Hauptmenue.h"
-#include "core/Einstellungen.h"
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "core/Spielerdialog.h"
 

@@ -1,8 +1,8 @@
 #include "turn/Optionen.h"
-#include "core/Einstellungen.h"
 
 #include <algorithm>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "core/Spielerdialog.h"
 

@@ -1,8 +1,8 @@
 #include "turn/Rekordliste.h"
-#include "core/Einstellungen.h"
 
 #include <algorithm>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "events/Spielende.h"
 #include "model/Punkte.h"

@@ -1,8 +1,8 @@
 #include "turn/Zugablauf.h"
-#include "core/Einstellungen.h"
 
 #include "actions/Krieg.h"
 #include "actions/Seiten.h"
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "events/Ereignisse.h"
 #include "events/Rivale.h"

@@ -1,5 +1,4 @@
 #include "ui/frmTip.h"
-#include "persistence/Dateien.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -15,6 +14,7 @@
 #include <optional>
 
 #include "core/Zufall.h"
+#include "persistence/Dateien.h"
 #include "persistence/Pfade.h"
 #include "turn/Tipps.h"
 #include "ui/Dialogfenster.h"
