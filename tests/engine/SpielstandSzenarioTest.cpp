@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "engine/Szenario.h"
 #include "support/Motorlauf.h"
 
@@ -171,6 +173,19 @@ TEST_F(SpielstandSzenario, RefusalsEndTheRunWithExitTwo) {
               "step -1: the savegame \"kaputt.v2s\" was refused: \"Fehler beim Laden!\": Datei scheint defekt zu sein!");
 
     EXPECT_EQ(valdor::test::Starte({{"load", "x"}, {"new_game", neuesSpiel()}}).code, 2);
+
+    // Not a file: a FIFO (opening it would wait for a writer forever), a
+    // folder, a device. Refused at once, as a file that cannot be loaded.
+    const QString fifo = tmp.filePath("data/ValdorII/savegames/fifo.v2s");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir().mkpath(tmp.filePath("data/ValdorII/savegames/ordner.v2s"));
+    for (const char* name : {"fifo.v2s", "ordner.v2s", "/dev/null"}) {
+        const Laufergebnis r = valdor::test::Starte({{"load", name}, {"seed", 5}});
+        EXPECT_EQ(r.code, 2) << name;
+        EXPECT_EQ(r.fehler, "step -1: the savegame \"" + std::string(name) +
+                                "\" was refused: \"Fehler beim Laden!\": Dieses Valdor II Savegame ist nicht mit der "
+                                "aktuellen Version spielbar!");
+    }
 }
 
 }  // namespace
