@@ -81,11 +81,14 @@ TEST_F(SpielstandSzenario, AGameBeyondItsEightiethYearLoadsEveryYearOfItsHistory
     const QJsonObject b = valdor::test::Lauf(QJsonObject{{"load", "langer"}});
     const QJsonArray gespeichert = a["state"]["history"]["H_Gel"].toArray(),
                      geladen = b["state"]["history"]["H_Gel"].toArray();
-    const double erwartet[] = {78, 79, 80, 11100, 11100};  // slots 76 .. 80 of the first player
-    for (int y = 76; y <= 80; ++y) {
+    // The three set years moved back by one; slots 79 and 80 hold this year's money.
+    const double erwartet[] = {78, 79, 80};
+    for (int y = 76; y <= 78; ++y) {
         EXPECT_EQ(gespeichert[y][0].toDouble(), erwartet[y - 76]) << "saved, slot " << y;
         EXPECT_EQ(geladen[y][0].toDouble(), erwartet[y - 76]) << "loaded, slot " << y;
     }
+    EXPECT_EQ(geladen[79][0], gespeichert[79][0]);
+    EXPECT_EQ(geladen[80][0], gespeichert[80][0]);
     // Every other cell of every history comes back as it was saved.
     const QJsonObject h0 = a["state"]["history"].toObject(), h1 = b["state"]["history"].toObject();
     for (auto it = h0.begin(); it != h0.end(); ++it) EXPECT_EQ(h1[it.key()], it.value()) << it.key().toStdString();

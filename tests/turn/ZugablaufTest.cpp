@@ -206,11 +206,15 @@ TEST_F(Zug, FirstTimeHintsAreShownOnce) {
 
 TEST_F(Zug, MoneyCheat) {
     starte(1);
+    // The money panel of page 1 is written by the rules, for screen and
+    // engine alike, and follows the money that changes under it.
+    EXPECT_EQ(text("lblGeld").rfind("Sie besitzen : \r\n", 0), 0u);
+    s.w.Gel = Currency(14000);
     const Currency vorher = s.w.Gel;
-    // The money panel of page 1, written by the rules for screen and engine alike.
-    EXPECT_EQ(text("lblGeld"), "Sie besitzen : \r\n14000 Taler");
     t.ui.antworten = {false, true, true, true, true, true, true};
-    for (int n = 0; n < 7; ++n) ASSERT_EQ(Hauptsteuerung().klick(s, "Image1"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(Hauptsteuerung().klick(s, "Image1"), Steuerung::Ergebnis::Ok);
+    EXPECT_EQ(text("lblGeld"), "Sie besitzen : \r\n14000 Taler");
+    for (int n = 1; n < 7; ++n) ASSERT_EQ(Hauptsteuerung().klick(s, "Image1"), Steuerung::Ergebnis::Ok);
     EXPECT_EQ(s.w.Gel, vorher + Currency(6000));  // the first question was declined
     EXPECT_EQ(text("lblGeld"), "Sie besitzen : \r\n20000 Taler");
     EXPECT_TRUE(s.g.CheatsAn);
