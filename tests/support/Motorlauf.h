@@ -27,14 +27,15 @@ inline QJsonObject Dokument(const engine::Laufergebnis& r) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
 }
 
-// A run that must succeed; its output document.
-inline QJsonObject Lauf(const std::string& json) {
+// A run that must succeed; its output document (const, so that chained
+// look-ups like Lauf(sz)["state"]["turn"] read it).
+inline const QJsonObject Lauf(const std::string& json) {
     const engine::Laufergebnis r = Starte(json);
     EXPECT_EQ(r.code, 0) << r.fehler;
     EXPECT_TRUE(r.fehler.empty()) << r.fehler;
     return Dokument(r);
 }
-inline QJsonObject Lauf(const QJsonObject& sz) { return Lauf(Text(sz)); }
+inline const QJsonObject Lauf(const QJsonObject& sz) { return Lauf(Text(sz)); }
 
 // The log entries that carry `key` ("box", "dialog", "dump", …), in order.
 inline std::vector<QJsonObject> Eintraege(const QJsonObject& aus, const char* key) {
