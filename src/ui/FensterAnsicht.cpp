@@ -58,7 +58,7 @@ bool FensterAnsicht::eventFilter(QObject* o, QEvent* e) {
             name = objectName();
         } else if (e->type() == QEvent::MouseMove && w->window() == this) {
             // Seen where the move is first delivered: at the control under the mouse.
-            QWidget* unter = childAt(mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()));
+            QWidget* unter = childAt(w->mapTo(this, static_cast<QMouseEvent*>(e)->position().toPoint()));
             if (unter == w || (!unter && w == this)) {
                 for (; unter && unter != this && name.isEmpty(); unter = unter->parentWidget())
                     name = unter->objectName();

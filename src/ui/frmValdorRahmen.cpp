@@ -34,7 +34,9 @@ bool frmValdor::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseMove && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
         if (w->window() == this) {
-            QWidget* unter = childAt(mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint()));
+            // Mapped from the receiver, not from the screen: the window
+            // manager may have moved the window behind Qt's back.
+            QWidget* unter = childAt(w->mapTo(this, static_cast<QMouseEvent*>(e)->position().toPoint()));
             if (unter == w || (!unter && w == this)) hauptSchweben(schwebeziel(unter));
         }
     }
