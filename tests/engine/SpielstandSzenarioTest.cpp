@@ -147,9 +147,11 @@ TEST_F(SpielstandSzenario, RefusedNameKeepsTheDialogOpenUntilAGoodName) {
     nochmal.append(QJsonObject{{"click", "Command1"}});
     const QJsonObject c = valdor::test::Lauf(QJsonObject{{"new_game", neuesSpiel()}, {"seed", 5}, {"steps", nochmal},
                                      {"answers", QJsonArray{false}}});
-    for (const auto& e : c["log"].toArray())
-        if (const QJsonObject d = e.toObject(); d.contains("dump"))
+    for (const auto& e : c["log"].toArray()) {
+        if (const QJsonObject d = e.toObject(); d.contains("dump")) {
             EXPECT_EQ(d["state"]["screen"]["window"].toString(), "frmLaden");
+        }
+    }
     EXPECT_EQ(c["state"]["screen"]["window"].toString(), "frmValdor");
 }
 

@@ -343,6 +343,10 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
          "step 0: set: \"Vol\": expected a whole number 0..1000000, got -2147483648"},
         {"{" + ng + R"(, "set": {"Spieler[0].Vol": 1000001}})", "step -1: set: \"Spieler[0].Vol\": expected a whole number 0..1000000"},
         {"{" + ng + R"(, "set": {"Spieler[0].Bod": -0.5}})", "step -1: set: \"Spieler[0].Bod\": expected a number 0..100000000, got -0.5"},
+        // Land to sell for more Taler than money holds cannot be set.
+        {"{" + ng + R"(, "steps": [{"set": {"Bod": 1e16, "Landpreis": 52}},
+                                   {"click": "cmdBverk1", "enter": 999999999999999}]})",
+         "step 0: set: \"Bod\": expected a number 0..100000000, got 1e+16"},
         {"{" + ng + R"(, "set": {"Spieler[0].Kor": 100000000.5}})", "step -1: set: \"Spieler[0].Kor\": expected an amount 0..100000000"},
         {"{" + ng + R"(, "set": {"Spieler[0].Gel": -100000001}})", "step -1: set: \"Spieler[0].Gel\": expected an amount -100000000..100000000"},
         {"{" + ng + R"(, "set": {"Spieler[1].Kre": -1}})", "step -1: set: \"Spieler[1].Kre\": expected an amount 0..100000000"},
@@ -399,10 +403,6 @@ TEST(Szenario, OverflowEndsTheRunAsAGameFailure) {
         // The others' strength Kraft - Round(Verl) is a Long.
         {"{" + ng + R"(, "set": {"Spieler[1].Verl": -3e9, "Spieler[1].Kraft": 5}})",
          "step -1: the game failed: Überlauf: 3000000005 passt nicht in Long"},
-        // 999999999999999 ha bring more Taler than money holds.
-        {"{" + ng + R"(, "steps": [{"set": {"Bod": 1e16, "Landpreis": 52}},
-                                   {"click": "cmdBverk1", "enter": 999999999999999}]})",
-         "step 1: the game failed: Überlauf"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.json);
