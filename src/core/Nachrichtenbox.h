@@ -11,9 +11,6 @@ public:
     Nachrichtenbox(bool frage, std::string okCaption = "&OK") : frage_(frage), okCaption_(std::move(okCaption)) {}
 
     bool jaNeinSichtbar() const { return frage_; }
-    // A question whose okCaption is "&Nein" answers No to Return: for
-    // questions whose Yes destroys something.
-    bool neinVorgabe() const { return frage_ && okCaption_ == "&Nein"; }
     bool okSichtbar() const { return !frage_; }
     const std::string& okCaption() const { return okCaption_; }
 

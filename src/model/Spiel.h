@@ -264,6 +264,8 @@ struct Spiel {
     double Rnd() { return zufall->Rnd(); }
     int Box(const std::string& text, const std::string& title, bool frage = false,
             const std::string& okCaption = "&OK");
+    // A question whose Yes throws away progress: "&Nein" is its default.
+    int FrageMitNein(const std::string& text, const std::string& title);
     void Pause(int zehntel) { ui->Pause(zehntel); }
 
     // Windows over the main screen, the top one last. A window the rules open

@@ -453,9 +453,7 @@ void Rekordfenster::Weiter(Bildschirm& f) {
 
 void Rekordfenster::Loeschen(Bildschirm& f) {
     // Return answers No here: the list is gone on Yes.
-    if (ui_.ShowMessageBox(Zeilen({"Wollen Sie diese Rekord-Liste", "wirklich löschen?"}), "ACHTUNG!", true, "&Nein") !=
-        MB_JA)
-        return;
+    if (ui_.FrageMitNein(Zeilen({"Wollen Sie diese Rekord-Liste", "wirklich löschen?"}), "ACHTUNG!") != MB_JA) return;
     f["cmdOnline"].aktiv = false;
     StandardSchreiben(liste_);
     AnsichtsModus(f);

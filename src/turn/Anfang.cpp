@@ -400,7 +400,7 @@ bool Anfang::TickerSchritt() {
 
 bool Anfang::SchliessenFrage() {
     // The network variant (only the host may end the game) comes with network play.
-    if (Box("Hiermit beenden Sie das Spiel bevor es begonnen hat !", "OCH NÖ!", true) != MB_JA) return false;
+    if (ui_.FrageMitNein("Hiermit beenden Sie das Spiel bevor es begonnen hat !", "OCH NÖ!") != MB_JA) return false;
     ui_.SpieleSound("valdor2.wav", 1);
     return true;
 }

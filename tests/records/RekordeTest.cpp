@@ -353,7 +353,7 @@ TEST(RekordeTest, ClearingAListWritesTheDefaultListAndSwitchesToViewMode) {
         f.eigeneKlicks(f, "cmdLoschen");
         EXPECT_EQ(w.ui.meldungen.back().title, "ACHTUNG!");
         EXPECT_EQ(w.ui.meldungen.back().text, "Wollen Sie diese Rekord-Liste\r\nwirklich löschen?");
-        EXPECT_EQ(w.ui.meldungen.back().okCaption, "&Nein") << "Return keeps the list";
+        EXPECT_TRUE(w.ui.meldungen.back().neinVorgabe) << "Return keeps the list";
         EXPECT_EQ(w.ablage.dateien[2] == ListeSchreiben(StandardListe()), ja);
         EXPECT_EQ(w.regeln.nurAnsehen(), ja);
         EXPECT_EQ(f.ctl.at("lblRek(0)").text, ja ? "Programmer Edrik von Bayern" : "Herr Karl von Bayern");

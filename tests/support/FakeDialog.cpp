@@ -6,12 +6,18 @@ namespace valdor::test {
 
 int FakeDialog::ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                                const std::string& okCaption) {
-    meldungen.push_back({text, title, frage, okCaption});
+    meldungen.push_back({text, title, frage});
     if (!frage) return okCaption == "&Weiter" ? MB_JA : MB_NEIN;
     if (antworten.empty()) throw std::runtime_error("no answer left for question \"" + title + "\"");
     const bool a = antworten.front();
     antworten.pop_front();
     return a ? MB_JA : MB_NEIN;
+}
+
+int FakeDialog::FrageMitNein(const std::string& text, const std::string& title) {
+    const int r = ShowMessageBox(text, title, true, "&OK");
+    meldungen.back().neinVorgabe = true;
+    return r;
 }
 
 void FakeDialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -53,13 +52,15 @@ TEST(frmMB, EnterPressesOk) {
     EXPECT_EQ(box.zeigen(), 6);
 }
 
-// Return answers a question with its default: Yes, or No where Yes would
-// destroy something.
-TEST(frmMB, ReturnTakesTheQuestionsDefaultAnswer) {
-    for (const auto& [ok, antwort] : {std::pair{"&OK", 6}, std::pair{"&Nein", 7}}) {
-        BeimNaechstenDialog([](QWidget& d) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Return); });
-        frmMB box("Wollen Sie diese Rekord-Liste\r\nwirklich löschen?", "ACHTUNG!", true, ok);
-        EXPECT_EQ(box.zeigen(), antwort) << ok;
+TEST(frmMB, EnterAnswersNoWhenNoIsTheDefault) {
+    struct Fall {
+        bool neinVorgabe;
+        int erwartet;
+    } faelle[] = {{false, 6}, {true, 7}};
+    for (const Fall& f : faelle) {
+        BeimNaechstenDialog([](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        frmMB box("Wollen Sie wirklich das Spiel vorzeitig beenden!?", "Achtung!", true, "&OK", nullptr, f.neinVorgabe);
+        EXPECT_EQ(box.zeigen(), f.erwartet) << f.neinVorgabe;
     }
 }
 
