@@ -42,6 +42,7 @@ struct Option {
     /* Size of every window: "auto" or a percentage "100" .. "300". */                     \
     X(Fenstergroesse, "Fenstergröße", "auto", "", "")                                      \
     X(Updateseite, "Updateseite", "", "", "") /* the options' update page */               \
+    X(Webseite, "Webseite", "", "", "") /* the maker's address on setup and end screens */ \
     X(Rekordserver, "Rekordserver", "", "", "") /* where a first place is published */     \
     /* Main-screen position in twips, empty until the first game closed. */                \
     X(Link, "Link", "", "", "")                                                            \

@@ -10,7 +10,14 @@
 
 namespace valdor {
 
-const char* const kWebAdresse = "www.valdor2.example";
+std::string Webseite(Einstellungen* cfg) {
+    if (!cfg) return {};
+    const std::string wert = cfg->Lies(opt::Webseite);
+    const auto anfang = wert.find_first_not_of(" \t\r\n");
+    if (anfang == std::string::npos) return {};
+    return wert.substr(anfang, wert.find_last_not_of(" \t\r\n") - anfang + 1);
+}
+
 const char* const kAutor = "Das Valdor-II-Team";
 
 namespace {
@@ -30,19 +37,25 @@ Bildschirm Fenster(const std::string& name) {
     return f;
 }
 
+// The address label shows the maker's web address, or is hidden without one.
+void Adresse(Bildschirm& f, const std::string& adresse) {
+    Text(f, "lblAdresse", adresse);
+    if (adresse.empty()) f.zeige("lblAdresse", false);
+}
+
 // The parts every end screen shares: caption, logo, address and the button.
-Bildschirm Endschirm(const std::string& name) {
+Bildschirm Endschirm(const Spiel& s, const std::string& name) {
     Bildschirm f = Fenster(name);
     Text(f, "Caption", kCaption);
     f["imgLogo"].bild = "QUORVALIS";
-    Text(f, "lblAdresse", kWebAdresse);
+    Adresse(f, Webseite(s.cfg));
     Text(f, "cmdBeenden", "&Spiel beenden");
     f.knoepfe = {"cmdBeenden"};
     return f;
 }
 
 void EndeNormalZeigen(Spiel& s) {
-    Bildschirm f = Endschirm("frmEndeNormal");
+    Bildschirm f = Endschirm(s, "frmEndeNormal");
     Text(f, "lblUeberschrift", "Die glorreiche Zeit ist vorbei !");
     Text(f, "lblText1", "Kein Valdor konnte in den letzten");
     Text(f, "lblText2", "Jahrzehnten geehrt werden!");
@@ -52,17 +65,18 @@ void EndeNormalZeigen(Spiel& s) {
 }
 
 void TotZeigen(Spiel& s) {
-    Bildschirm f = Endschirm("frmTot");
+    Bildschirm f = Endschirm(s, "frmTot");
     Text(f, "lblText1", "Leider sind alle Spieler verstorben oder pleite gegangen.");
     Text(f, "lblText2", "Daher endet das Spiel hier !");
     Text(f, "lblText3", "Hoffentlich hatten Sie Gefallen an Valdor II ! ");
-    Text(f, "lblText4", std::string("Auf Wiedersehen - ") + kWebAdresse);
+    const std::string adresse = Webseite(s.cfg);
+    Text(f, "lblText4", adresse.empty() ? std::string("Auf Wiedersehen !") : "Auf Wiedersehen - " + adresse);
     s.FensterZeigen(std::move(f));
 }
 
 void EndeValdorZeigen(Spiel& s) {
     const Sieger sieger = SiegerLesen(s);
-    Bildschirm f = Endschirm("frmEndeValdor");
+    Bildschirm f = Endschirm(s, "frmEndeValdor");
     Text(f, "Caption", std::string(kCaption) + "  -  " + sieger.name);
     Text(f, "lblUeberschrift", "Ehrung zum Valdor !");
     Text(f, "lblText1", "Im Jahre " + std::to_string(s.z.Jahr + 100) + " ist es geschehen:");
@@ -87,7 +101,7 @@ void AbschiedZeigen(Spiel& s) {
     Text(f, "lblTitel", " VALDOR II ");
     Text(f, "lblPresented", "presented by");
     Text(f, "lblAutor", kAutor);
-    Text(f, "lblAdresse", kWebAdresse);
+    Adresse(f, Webseite(s.cfg));
     Text(f, "lblGruss", "Schönen Tag noch !");
     f["imgA1"].bild = "A";
     f["imgA2"].bild = "A";

@@ -34,6 +34,7 @@ const Eintrag TABELLE[] = {
     {opt::Position, "Position", "off", "on", "off"},
     {opt::Fenstergroesse, "Fenstergröße", "auto", "", ""},
     {opt::Updateseite, "Updateseite", "", "", ""},
+    {opt::Webseite, "Webseite", "", "", ""},
     {opt::Rekordserver, "Rekordserver", "", "", ""},
     {opt::Link, "Link", "", "", ""},
     {opt::Oben, "Oben", "", "", ""},

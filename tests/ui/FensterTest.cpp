@@ -225,22 +225,43 @@ TEST(EndeAnsicht, ShowsEveryLineWholeAndTheTitle) {
     EXPECT_LT(vorige->geometry().bottom(), a->findChild<QPushButton*>("cmdBeenden")->y());
 }
 
-TEST(EndeAnsicht, ButtonAndAddressClose) {
+// The button, the address and the logo close the screen; the address and the
+// logo open the maker's page first — only a web page, and only when the
+// table shows an address.
+TEST(EndeAnsicht, ButtonAddressAndLogoClose) {
+    struct Fall {
+        const char* adresse;  // nullptr: the label is hidden
+        const char* geoeffnet;  // the address opened, "" for none
+    };
+    const Fall faelle[] = {
+        {"www.beispiel.de", "https://www.beispiel.de"},
+        {"http://spiele.example/valdor", "http://spiele.example/valdor"},
+        {nullptr, ""},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+    };
     std::vector<QUrl> geoeffnet;
     auto vorher = AdresseOeffnen();
     AdresseOeffnen() = [&](const QUrl& u) { geoeffnet.push_back(u); };
-    for (const char* fenster : {"frmEndeValdor", "frmEndeNormal", "frmTot"}) {
-        for (const char* ziel : {"cmdBeenden", "lblAdresse", "imgLogo"}) {
-            Bildschirm b = EndeValdor();
-            b.fenster = fenster;
-            geoeffnet.clear();
-            BeimNaechstenDialog([&](QWidget& d) { QTest::mouseClick(d.findChild<QWidget*>(ziel), Qt::LeftButton); });
-            EXPECT_EQ(FensterModalZeigen(b, nullptr), "cmdBeenden") << fenster << " " << ziel;
-            if (std::string(ziel) == "cmdBeenden") {
-                EXPECT_TRUE(geoeffnet.empty());
-            } else {
-                ASSERT_EQ(geoeffnet.size(), 1u) << ziel;
-                EXPECT_EQ(geoeffnet.front().host(), "www.valdor2.example");
+    for (const Fall& f : faelle) {
+        for (const char* fenster : {"frmEndeValdor", "frmEndeNormal", "frmTot"}) {
+            for (const char* ziel : {"cmdBeenden", "lblAdresse", "imgLogo"}) {
+                if (!f.adresse && std::string(ziel) == "lblAdresse") continue;
+                SCOPED_TRACE(std::string(fenster) + " " + ziel + " " + (f.adresse ? f.adresse : "(keine)"));
+                Bildschirm b = EndeValdor();
+                b.fenster = fenster;
+                b.setText("lblAdresse", f.adresse ? f.adresse : "");
+                b.zeige("lblAdresse", f.adresse != nullptr);
+                geoeffnet.clear();
+                BeimNaechstenDialog(
+                    [&](QWidget& d) { QTest::mouseClick(d.findChild<QWidget*>(ziel), Qt::LeftButton); });
+                EXPECT_EQ(FensterModalZeigen(b, nullptr), "cmdBeenden");
+                if (std::string(ziel) == "cmdBeenden" || !*f.geoeffnet) {
+                    EXPECT_TRUE(geoeffnet.empty());
+                } else {
+                    ASSERT_EQ(geoeffnet.size(), 1u);
+                    EXPECT_EQ(geoeffnet.front().toString(), f.geoeffnet);
+                }
             }
         }
     }
@@ -331,7 +352,7 @@ TEST(FensterBilder, TakesReviewPictures) {
     tot.setText("lblText1", "Leider sind alle Spieler verstorben oder pleite gegangen.");
     tot.setText("lblText2", "Daher endet das Spiel hier !");
     tot.setText("lblText3", "Hoffentlich hatten Sie Gefallen an Valdor II ! ");
-    tot.setText("lblText4", "Auf Wiedersehen unter www.valdor2.example");
+    tot.setText("lblText4", "Auf Wiedersehen - www.beispiel.de");
     std::vector<Bildschirm> alle = {Befoerderung(15), Rangliste(), EndeValdor(), normal, tot, Turm(), Tod(),
                                     Fenster("frmSplashEnd", {"fraRahmen"})};
     for (Bildschirm& b : alle) {
