@@ -41,6 +41,10 @@ struct Option {
     X(Position, "Position", "off", "on", "off") /* "on": main screen at Link/Oben */       \
     /* Size of every window: "auto" or a percentage "100" .. "300". */                     \
     X(Fenstergroesse, "Fenstergröße", "auto", "", "")                                      \
+    /* "schnell": pauses, the page-1 reveal and the money ticker take a few frames. */     \
+    X(Tempo, "Tempo", "normal", "schnell", "normal")                                       \
+    /* The pace of the computer rulers' turns: "langsam", "schnell", "sofort". */          \
+    X(Computerzuege, "Computerzüge", "schnell", "", "")                                    \
     X(Updateseite, "Updateseite", "", "", "") /* the options' update page */               \
     X(Webseite, "Webseite", "", "", "") /* the maker's address on setup and end screens */ \
     X(Rekordserver, "Rekordserver", "", "", "") /* where a first place is published */     \

@@ -201,6 +201,12 @@ void CheckGameEnd(Spiel& s, bool jahrFertig, const Jahresendeschritte& schritte)
             for (int k = 0; k < z.Anzahl; ++k)
                 if (k != z.i && !s.rec(k).end_Sp) alle = false;
             if (z.j < 80 && alle) z.AlleAus = true;
+            // Computer rulers do not play on for nobody: the game ends with
+            // its last person (an endless game would never end).
+            bool mensch = false;
+            for (int k = 0; k < z.Anzahl; ++k)
+                if (k != z.i && !s.rec(k).end_Sp && !s.g.Computer[static_cast<std::size_t>(k)]) mensch = true;
+            if (!ComputerAmZug(s) && !mensch) z.AlleAus = true;
         }
         SpeichereSpieler(s, z.i);
         // Aktive only falls here, so only a departure can empty the game.

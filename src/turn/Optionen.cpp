@@ -46,10 +46,14 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
                             "-> Hintergrundbild",
                             "--> Fenstergröße"};
     for (int k = 0; k < 9; ++k) screen_.setText("Label" + Nr(k + 2), zeilen[k]);
+    screen_.setText("Label13", "--> Spieltempo");
+    screen_.setText("Label14", "Computerzüge");
+    screen_["Combo2"].tooltip = "Wie schnell die Computerherrscher ihre Züge machen";
     screen_.setText("Label11", "unsichtbar");
     screen_.setText("Label12", "sichtbar");
 
     screen_["chkSound"].tooltip = "Soundeffekte";
+    screen_["chkTempo"].tooltip = "Wie lange das Spiel zwischen den Seiten und bei den Anzeigen wartet";
     for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) screen_[c];
     for (int k = 1; k <= 6; ++k) screen_.setText("Option" + Nr(k), "Bild " + Nr((k - 1) % 3 + 1));
     screen_["Slider1"].tooltip = "nur bei Win2000 und XP";
@@ -100,6 +104,13 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
     for (std::size_t k = 0; k < GROESSEN.size(); ++k)
         if (groesse == GROESSEN[k].wert) index = static_cast<int>(k);
     GroesseWaehlen(index);
+    Tempo(An(opt::Tempo));
+    // The computer rulers' pace (an unknown value counts as the default).
+    const std::string tempo = Lesen(opt::Computerzuege);
+    int t = 1;
+    for (std::size_t k = 0; k < ZUEGE.size(); ++k)
+        if (tempo == ZUEGE[k]) t = static_cast<int>(k);
+    ZuegeWaehlen(t);
     // 11.
     laden_ = false;
     TimerAn("Timer1", TIMER1_MS);
@@ -144,6 +155,8 @@ bool Optionen::Ausfuehren(std::string_view name, int wert) {
         Position(!markiert("Check1"));
     } else if (name == "Check4") {
         Vollbild(!markiert("Check4"));
+    } else if (name == "chkTempo") {
+        Tempo(!markiert("chkTempo"));
     } else if (name == "Option1" || name == "Option2" || name == "Option3") {
         Hauptbild(name.back() - '0');
     } else if (name == "Option4" || name == "Option5" || name == "Option6") {
@@ -154,6 +167,9 @@ bool Optionen::Ausfuehren(std::string_view name, int wert) {
     } else if (name == "Combo1") {
         if (wert < 0 || wert >= static_cast<int>(GROESSEN.size())) return true;
         if (wert != groesse_) GroesseWaehlen(wert);
+    } else if (name == "Combo2") {
+        if (wert < 0 || wert >= static_cast<int>(ZUEGE.size())) return true;
+        ZuegeWaehlen(wert);
     } else if (name == "cmdUpdate") {
         Update();
     } else if (name == "OKButton") {
@@ -255,6 +271,18 @@ void Optionen::GroesseWaehlen(int index) {
     screen_.setText("Combo1", g.text);
     Schreiben(opt::Fenstergroesse, g.wert);
     Meldung(GROESSE_INFO);
+}
+
+void Optionen::Tempo(bool schnell) {
+    Markieren("chkTempo", schnell);
+    screen_.setText("chkTempo", schnell ? "schnell" : "normal");
+    Schalten(opt::Tempo, schnell);
+}
+
+void Optionen::ZuegeWaehlen(int index) {
+    zuege_ = index;
+    screen_.setText("Combo2", ZUEGE[static_cast<std::size_t>(index)]);
+    Schreiben(opt::Computerzuege, ZUEGE[static_cast<std::size_t>(index)]);
 }
 
 void Optionen::Update() {

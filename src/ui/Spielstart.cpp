@@ -1,5 +1,6 @@
 #include "ui/Spielstart.h"
 
+#include "core/Einstellungen.h"
 #include "persistence/Pfade.h"
 #include "turn/Tipps.h"
 #include "ui/RekordForm.h"
@@ -17,13 +18,21 @@ Spielsitzung::~Spielsitzung() = default;
 
 void Spielsitzung::oeffnen() { fenster->oeffnen(); }
 
+void Spielsitzung::fensterBauen() {
+    fenster = std::make_unique<frmValdor>(spiel);
+    fenster->anbinden(dialog);
+    fenster->herrscherAnbinden(herrscher, herrscherDialog);
+}
+
 void Spielsitzung::dienste(Einstellungen& cfg) {
-    spiel.ui = &dialog;
+    spiel.ui = &herrscherDialog;
+    herrscher.setMitteilungen(&dialog);
     spiel.zufall = &zufall;
     spiel.cfg = &cfg;
     rekorde.browser = RekordAdresseOeffnen;
     spiel.rekorde = &rekorde;
     dialog.setOffenFlag(&spiel.g.MB_Offen);
+    dialog.schnell = cfg.An(opt::Tempo);
 }
 
 std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& cfg) {
@@ -31,8 +40,7 @@ std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& c
     Spiel& s = sitzung->spiel;
     sitzung->dienste(cfg);
     NeuesSpiel(s, e);
-    sitzung->fenster = std::make_unique<frmValdor>(s);
-    sitzung->fenster->anbinden(sitzung->dialog);
+    sitzung->fensterBauen();
     return sitzung;
 }
 

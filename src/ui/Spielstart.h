@@ -8,6 +8,8 @@
 #include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "core/Zufall.h"
+#include "herrscher/Herrscherdialog.h"
+#include "herrscher/Herrscherlauf.h"
 #include "model/Spiel.h"
 #include "persistence/Rekorddateien.h"
 #include "turn/Zugablauf.h"
@@ -22,6 +24,10 @@ struct Spielsitzung {
     Spiel spiel;
     Zufall zufall;  // seeded from the clock, as a new game is
     QtSpielerdialog dialog;
+    // The computer rulers, and the port that answers for them in their turns
+    // in front of the window's own.
+    herrscher::Herrscherlauf herrscher{spiel};
+    herrscher::Herrscherdialog herrscherDialog{herrscher, dialog};
     Rekorddateien rekorde;  // the record lists in the user folder
     std::unique_ptr<frmValdor> fenster;
 
@@ -30,6 +36,9 @@ struct Spielsitzung {
     // Connects the game to its services: the player port, the random source,
     // the settings and the record lists. A new and a loaded game alike.
     void dienste(Einstellungen& cfg);
+    // Builds the main screen for the game (not yet shown) and connects it to
+    // the port and the computer rulers.
+    void fensterBauen();
     // Shows the main screen and runs the first WEITER.
     void oeffnen();
 };

@@ -33,6 +33,7 @@
 #include "ui/FensterAnsicht.h"
 #include "ui/Hilfeflaeche.h"
 #include "ui/Fensterlage.h"
+#include "ui/Herrscheruhr.h"
 #include "ui/Dialogfenster.h"
 #include "ui/QtSpielerdialog.h"
 #include "ui/Seite.h"
@@ -104,6 +105,7 @@ frmValdor::frmValdor(Spiel& s, QWidget* parent) : QWidget(parent), s_(s) {
 
 void frmValdor::anbinden(QtSpielerdialog& port) {
     port.setBesitzer(this);
+    schnell_ = port.schnell;
     port.vorJedemFenster = [fenster = QPointer<frmValdor>(this)] {
         if (!fenster) return;
         // The box takes the focus: the help surfaces go.
@@ -113,6 +115,20 @@ void frmValdor::anbinden(QtSpielerdialog& port) {
         if (fenster->isVisible()) fenster->repaint();
     };
 }
+
+void frmValdor::herrscherAnbinden(herrscher::Herrscherlauf& lauf, herrscher::Herrscherdialog& dialog) {
+    uhr_ = new Herrscheruhr(*this, s_, lauf, dialog);
+}
+
+void frmValdor::herrscherKlick(const std::string& name) {
+    herrscherKlick_ = true;
+    klick(name);
+    herrscherKlick_ = false;
+}
+
+QWidget* frmValdor::offeneAnsicht() const { return ansicht_; }
+
+bool frmValdor::herrscherAmZug() const { return uhr_ && uhr_->amZug(); }
 
 frmValdor::~frmValdor() { ReichsCsvQuelle() = nullptr; }
 
@@ -277,8 +293,10 @@ void frmValdor::regelnAusfuehren(const std::function<void()>& f) {
 
 void frmValdor::klick(const std::string& name) {
     // A press while the rules still work on the previous one (a pause, a
-    // dialog) is dropped, as the window would be blocked then.
+    // dialog) is dropped, as the window would be blocked then; so is the
+    // person's press while a computer ruler plays.
     if (beschaeftigt_) return;
+    if (uhr_ && uhr_->amZug() && !herrscherKlick_) return;
     regelnAusfuehren([this, &name] { Hauptsteuerung().klick(s_, name); });
     aktualisieren();
     spielendePruefen();
@@ -419,7 +437,9 @@ void frmValdor::timerAbgleichen() {
             const std::string n = name;
             connect(q, &QTimer::timeout, this, [this, n] { timerTick(n); });
         }
-        if (q->interval() != t.intervallMs) q->setInterval(t.intervallMs);
+        // Fast: the page-1 reveal and the money ticker step every few milliseconds.
+        const int ms = schnell_ ? std::min(t.intervallMs, SCHNELL_TAKT_MS) : t.intervallMs;
+        if (q->interval() != ms) q->setInterval(ms);
         if (t.an && !q->isActive()) q->start();
         if (!t.an && q->isActive()) q->stop();
     }
@@ -441,6 +461,7 @@ void frmValdor::aktualisieren() {
     timerAbgleichen();
     fensterAbgleichen();
     update();
+    if (uhr_) uhr_->anstossen();
 }
 
 void frmValdor::fensterAbgleichen() {

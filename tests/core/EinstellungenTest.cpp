@@ -33,6 +33,8 @@ const Eintrag TABELLE[] = {
     {opt::HG_Trans, "HG_Trans", "230", "", ""},
     {opt::Position, "Position", "off", "on", "off"},
     {opt::Fenstergroesse, "Fenstergröße", "auto", "", ""},
+    {opt::Tempo, "Tempo", "normal", "schnell", "normal"},
+    {opt::Computerzuege, "Computerzüge", "schnell", "", ""},
     {opt::Updateseite, "Updateseite", "", "", ""},
     {opt::Webseite, "Webseite", "", "", ""},
     {opt::Rekordserver, "Rekordserver", "", "", ""},
