@@ -28,6 +28,13 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
         // the harvest and the credit limit are computed from it.
         {"Jahr", {1399, 32766}},
         {"Form", {0, 8}},
+        // People, land, grain and money: what the game can hold. Nobody owes
+        // people, land or grain; money may be owed, credit never is.
+        {"Vol", {0, 1000000}},
+        {"Bod", {0, 100000000}},
+        {"Kor", {0, 100000000}},
+        {"Gel", {-100000000, 100000000}},
+        {"Kre", {0, 100000000}},
         // Table rows and pictures.
         {"Tit", {1, 10}},
         {"Wappen", {1, 4}},

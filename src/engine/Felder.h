@@ -99,7 +99,7 @@ std::string ausJson(const QJsonValue& j, T& v) {
 // alone limits it. A value outside is refused, so a scenario cannot build a
 // state the rules never hold.
 struct Wertebereich {
-    int lo, hi;
+    long long lo, hi;
 };
 std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis);
 
@@ -126,6 +126,20 @@ std::string ausJsonImBereich(const QJsonValue& j, T& v, const Wertebereich* b) {
             if (neu < b->lo || neu > b->hi)
                 return "expected a whole number " + std::to_string(b->lo) + ".." + std::to_string(b->hi) + ", got " +
                        std::to_string(neu);
+            v = neu;
+            return {};
+        }
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, Currency>) {
+        if (b) {
+            T neu = v;
+            const std::string fehler = ausJson(j, neu);
+            if (!fehler.empty()) return fehler;
+            double d;
+            if constexpr (std::is_same_v<T, Currency>) d = neu.toDouble();
+            else d = neu;
+            if (!(d >= static_cast<double>(b->lo) && d <= static_cast<double>(b->hi)))
+                return std::string(std::is_same_v<T, Currency> ? "expected an amount " : "expected a number ") +
+                       std::to_string(b->lo) + ".." + std::to_string(b->hi) + ", got " + NumText(j.toDouble());
             v = neu;
             return {};
         }

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "engine/Kommandozeile.h"
+#include "engine/Hauptprogramm.h"
 
 int main(int argc, char** argv) {
     return valdor::engine::Hauptprogramm(argc, argv, std::cin, std::cout, std::cerr);

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "model/Punkte.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
-#include "persistence/Optionen.h"
 
 namespace valdor {
 
 std::string Webseite(Einstellungen* cfg) {
     if (!cfg) return {};
-    const std::string wert = cfg->ReadSetting(opt::Webseite.key, opt::Webseite.def);
+    const std::string wert = cfg->Lies(opt::Webseite);
     const auto anfang = wert.find_first_not_of(" \t\r\n");
     if (anfang == std::string::npos) return {};
     return wert.substr(anfang, wert.find_last_not_of(" \t\r\n") - anfang + 1);
@@ -109,7 +109,7 @@ void AbschiedZeigen(Spiel& s) {
     s.FensterZeigen(std::move(f));
 }
 
-bool SoundAn(const Spiel& s) { return !s.cfg || s.cfg->ReadSetting("Sound", "on") == "on"; }
+bool SoundAn(const Spiel& s) { return !s.cfg || s.cfg->An(opt::Sound); }
 
 void Schritt(const std::function<void(Spiel&)>& f, Spiel& s) {
     if (f) f(s);

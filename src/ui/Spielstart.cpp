@@ -1,6 +1,6 @@
 #include "ui/Spielstart.h"
 
-#include "persistence/Optionen.h"
+#include "core/Einstellungen.h"
 #include "persistence/Pfade.h"
 #include "turn/Tipps.h"
 #include "ui/RekordForm.h"
@@ -32,7 +32,7 @@ void Spielsitzung::dienste(Einstellungen& cfg) {
     rekorde.browser = RekordAdresseOeffnen;
     spiel.rekorde = &rekorde;
     dialog.setOffenFlag(&spiel.g.MB_Offen);
-    dialog.schnell = cfg.ReadSetting(opt::Tempo.key, opt::Tempo.def) == "schnell";
+    dialog.schnell = cfg.An(opt::Tempo);
 }
 
 std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& cfg) {

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Schale.h"
+#include "engine/Schalenstapel.h"
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
@@ -31,23 +32,7 @@ QJsonObject szenario(const QJsonArray& menu) {
 
 QJsonObject klick(const char* name) { return {{"click", name}}; }
 
-Laufergebnis lauf(const QJsonObject& sz) {
-    return SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
-}
-
-QJsonObject laufe(const QJsonObject& sz) {
-    const Laufergebnis r = lauf(sz);
-    EXPECT_EQ(r.code, 0) << r.fehler;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
-}
-
-// The log entries that carry `key`.
-QJsonArray eintraege(const QJsonObject& aus, const char* key) {
-    QJsonArray a;
-    for (const QJsonValue e : aus["log"].toArray())
-        if (e.toObject().contains(key)) a.append(e);
-    return a;
-}
+using valdor::test::Eintraege;
 
 // A program folder of its own with lesen.txt in it.
 struct Programmordner {
@@ -67,14 +52,14 @@ struct Programmordner {
 
 TEST(MenueSzenario, InformationThenNewGame) {
     Programmordner programm;
-    const QJsonObject aus = laufe(szenario({klick("Image11"), QJsonObject{{"dump", "info"}}, klick("cmdLesen"),
+    const QJsonObject aus = valdor::test::Lauf(szenario({klick("Image11"), QJsonObject{{"dump", "info"}}, klick("cmdLesen"),
                                             klick("cmdOK"), klick("Image5")}));
-    const QJsonArray dialoge = eintraege(aus, "dialog");
-    ASSERT_GE(dialoge.size(), 3);
+    const auto dialoge = Eintraege(aus, "dialog");
+    ASSERT_GE(dialoge.size(), 3u);
     // The menu as it opened, the information window, then its closing.
     EXPECT_EQ(dialoge[0]["dialog"].toString(), "frmSpiel");
     EXPECT_EQ(dialoge[0]["step"].toInt(), -1);
-    EXPECT_FALSE(dialoge[0].toObject().contains("menu_step"));
+    EXPECT_FALSE(dialoge[0].contains("menu_step"));
     EXPECT_EQ(dialoge[0]["texts"]["lblVersion"].toString().left(8), "Version ");
     EXPECT_EQ(dialoge[0]["pictures"]["Image5"].toString(), "menue_neu");
     EXPECT_EQ(dialoge[1]["dialog"].toString(), "frmInfo");
@@ -86,13 +71,13 @@ TEST(MenueSzenario, InformationThenNewGame) {
     EXPECT_EQ(dialoge[2]["menu_step"].toInt(), 3);
 
     // The dump shows the information window as the screen.
-    const QJsonArray dumps = eintraege(aus, "dump");
-    ASSERT_EQ(dumps.size(), 1);
+    const auto dumps = Eintraege(aus, "dump");
+    ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["state"]["screen"]["window"].toString(), "frmInfo");
     EXPECT_EQ(dumps[0]["menu_step"].toInt(), 1);
 
-    const QJsonArray browser = eintraege(aus, "browser");
-    ASSERT_EQ(browser.size(), 1);
+    const auto browser = Eintraege(aus, "browser");
+    ASSERT_EQ(browser.size(), 1u);
     EXPECT_TRUE(browser[0]["browser"].toString().startsWith("file:///"));
     EXPECT_EQ(browser[0]["browser"].toString(), "file://" + programm.ordner.path() + "/lesen.txt");
     EXPECT_EQ(browser[0]["menu_step"].toInt(), 2);
@@ -111,25 +96,25 @@ TEST(MenueSzenario, QuitEndsTheRunWithoutAGame) {
         cfg.insert("Ende", "0");
         sz.insert("settings", cfg);
         sz.insert("steps", QJsonArray{klick("cmdWeiter")});
-        const QJsonObject aus = laufe(sz);
+        const QJsonObject aus = valdor::test::Lauf(sz);
         EXPECT_EQ(aus["state"]["settings"]["Ende"].toString(), "1") << hg;
         EXPECT_EQ(aus["state"]["settings"]["HG_Spiel"].toString(), hg);
         EXPECT_EQ(aus["skipped_steps"].toInt(), 1) << hg;
         EXPECT_EQ(aus["state"]["screen"]["window"].toString(), "frmSpiel") << hg;
-        const QJsonArray sounds = eintraege(aus, "sound");
-        ASSERT_EQ(sounds.size(), 1) << hg;
+        const auto sounds = Eintraege(aus, "sound");
+        ASSERT_EQ(sounds.size(), 1u) << hg;
         EXPECT_EQ(sounds[0]["sound"].toString(), "valdor2.wav");
         EXPECT_EQ(sounds[0]["mode"].toInt(), 0);
-        const QJsonArray dialoge = eintraege(aus, "dialog");
-        EXPECT_EQ(dialoge.last()["closed_by"].toString(), "Image10") << hg;
-        EXPECT_EQ(eintraege(aus, "main_log").first()["main_log"].toString(), "- exit game -");
+        const auto dialoge = Eintraege(aus, "dialog");
+        EXPECT_EQ(dialoge.back()["closed_by"].toString(), "Image10") << hg;
+        EXPECT_EQ(Eintraege(aus, "main_log").front()["main_log"].toString(), "- exit game -");
     }
 }
 
 TEST(MenueSzenario, NetworkPictureMessageIsLogged) {
-    const QJsonObject aus = laufe(szenario({klick("Image7"), klick("Image5")}));
-    const QJsonArray boxen = eintraege(aus, "box");
-    ASSERT_GE(boxen.size(), 1);
+    const QJsonObject aus = valdor::test::Lauf(szenario({klick("Image7"), klick("Image5")}));
+    const auto boxen = Eintraege(aus, "box");
+    ASSERT_GE(boxen.size(), 1u);
     EXPECT_EQ(boxen[0]["box"]["title"].toString(), "Netzwerkspiel");
     EXPECT_TRUE(boxen[0]["box"]["text"].toString().startsWith("Das Spiel über das Netzwerk"));
     EXPECT_EQ(boxen[0]["menu_step"].toInt(), 0);
@@ -154,7 +139,7 @@ TEST(MenueSzenario, ErrorsNameTheMenuStep) {
         {ohneLaden, "step -1: menu step 0: \"Image3\" loads a game: name the savegame in the top-level \"load\""},
     };
     for (const Fall& f : faelle) {
-        const Laufergebnis r = lauf(f.sz);
+        const Laufergebnis r = valdor::test::Starte(f.sz);
         EXPECT_EQ(r.code, 2) << f.fehler;
         EXPECT_NE(r.fehler.find(f.fehler), std::string::npos) << r.fehler;
         EXPECT_TRUE(r.ausgabe.empty());
@@ -164,7 +149,7 @@ TEST(MenueSzenario, ErrorsNameTheMenuStep) {
 TEST(MenueSzenario, MenuAloneEndsOnTheMenu) {
     QJsonObject sz = szenario({QJsonObject{{"dump", "menu"}}});
     sz.remove("new_game");
-    const QJsonObject aus = laufe(sz);
+    const QJsonObject aus = valdor::test::Lauf(sz);
     EXPECT_EQ(aus["state"]["screen"]["window"].toString(), "frmSpiel");
     EXPECT_EQ(aus["state"]["screen"]["texts"]["Label1"].toString(), "Spiel wird geladen...");
     EXPECT_TRUE(aus["state"]["screen"]["hidden"].toArray().contains("Label1"));
@@ -225,18 +210,18 @@ TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStar
         QJsonObject ng = sz["new_game"].toObject();
         ng.insert("short_help", f.schritte);
         sz.insert("new_game", ng);
-        const QJsonObject aus = laufe(sz);
+        const QJsonObject aus = valdor::test::Lauf(sz);
         std::vector<std::string> geschlossen;
-        for (const QJsonValue e : eintraege(aus, "closed_by")) {
+        for (const QJsonValue e : Eintraege(aus, "closed_by")) {
             geschlossen.push_back(e["dialog"].toString().toStdString());
             geschlossen.push_back(e["closed_by"].toString().toStdString());
         }
         EXPECT_EQ(geschlossen, f.geschlossen);
-        const QJsonArray dialoge = eintraege(aus, "dialog");
-        ASSERT_GE(dialoge.size(), 1);
+        const auto dialoge = Eintraege(aus, "dialog");
+        ASSERT_GE(dialoge.size(), 1u);
         EXPECT_EQ(dialoge[0]["dialog"].toString(), "frmHilfe");
-        EXPECT_FALSE(dialoge[0].toObject().contains("short_help_step"));
-        for (const QJsonValue d : eintraege(aus, "dump")) {
+        EXPECT_FALSE(dialoge[0].contains("short_help_step"));
+        for (const QJsonValue d : Eintraege(aus, "dump")) {
             EXPECT_EQ(d["short_help_step"].toInt(), 2);
             EXPECT_EQ(d["state"]["screen"]["window"].toString(), "frmHilfe");
         }
@@ -248,7 +233,7 @@ TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStar
     QJsonObject ng = sz["new_game"].toObject();
     ng.insert("short_help", QJsonArray{klick("Command1"), klick("Command1")});
     sz.insert("new_game", ng);
-    const Laufergebnis r = lauf(sz);
+    const Laufergebnis r = valdor::test::Starte(sz);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.fehler, "step -1: short_help step 1: no window is open to click \"Command1\" on");
 }

@@ -160,8 +160,7 @@ TEST(AltersTod, TheDrawAndTheThreeWaysToDie) {
         s.g.Endlos = f.endlos;
         s.g.Aufgegeben = f.aufgegeben;
         s.Spieler[0].Valdor_Titel = f.valdor;
-        t.zufall.script(f.zuege);
-        t.zufall.clearSeed();
+        t.draws(f.zuege);
         const auto vorher = t.zufall.drawsMade();
 
         const bool tot = AltersTod(s);
