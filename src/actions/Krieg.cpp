@@ -12,8 +12,6 @@
 
 namespace valdor {
 
-std::function<void(Spiel&)> KriegsaenderungMelden;
-
 namespace {
 
 const std::string kNl = "\r\n";
@@ -228,7 +226,6 @@ void Kriegsbeginn(Spiel& s) {
     s.z.Change = true;
     s.krieg.OeKriegsJahre = 0;
     if (!s.g.OeZug) s.Box(Zeilen({"Die Kriegserklärung wurde ausgerufen!  ", "Ihre Truppen schwärmen aus!"}), "INFO!");
-    if (KriegsaenderungMelden) KriegsaenderungMelden(s);
 }
 
 void KriegErklaeren(Spiel& s, int gegner) {
@@ -299,7 +296,6 @@ void Friedensschluss(Spiel& s, int gegner) {
     s.krieg.FriedenGeschlossen = true;
     s.z.Change = true;
     if (s.z.Anzahl == 1) s.z.Chk_Krieg = false;
-    if (KriegsaenderungMelden) KriegsaenderungMelden(s);
 }
 
 Seitenknoepfe KriegKnoepfe() {
@@ -446,8 +442,9 @@ Kriegsberichtwerte KriegsberichtRechnen(Spiel& s) {
     return k;
 }
 
-void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k) {
+void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k, const std::array<bool, 4>& slots) {
     for (const auto& [p, e] : k.kaempfe) {
+        if (!slots[static_cast<std::size_t>(p)]) continue;
         const Kriegszeile& z = k.zeile[static_cast<std::size_t>(p)];
         const Kriegsverlust& v = k.zelle[static_cast<std::size_t>(p)][static_cast<std::size_t>(e)];
         Person& q = s.rec(p);

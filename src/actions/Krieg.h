@@ -58,10 +58,6 @@ void FriedenSchliessen(Spiel& s, int gegner);
 // losses go to the opponent's record.
 void Friedensschluss(Spiel& s, int gegner);
 
-// Tells the other computers of a changed war state; does nothing outside a
-// network game. The network layer fills it in.
-extern std::function<void(Spiel&)> KriegsaenderungMelden;
-
 Seitenknoepfe KriegKnoepfe();
 
 // --- The war report -------------------------------------------------------
@@ -102,8 +98,10 @@ double Kriegsverlustzahl(Spiel& s, double a, double S, double b, int n);
 
 // Fills the report from the records and fights every war of the year (draws).
 Kriegsberichtwerte KriegsberichtRechnen(Spiel& s);
-// Books the losses of the report into the records.
-void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k);
+// Books the losses of the report into the records (of the slots marked in
+// `slots`; a network host books only its own and the rival's).
+void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k,
+                         const std::array<bool, 4>& slots = {true, true, true, true});
 // The window of the report.
 Bildschirm KriegsberichtFenster(const Spiel& s, const Kriegsberichtwerte& k);
 // The yearly war report: computes, shows and books it.

@@ -66,6 +66,9 @@ struct Bildschirm {
     // it (and timers the view runs by name): their presses come here, with
     // the window's own table, and the view is redrawn after each.
     std::function<void(Bildschirm&, const std::string&)> eigeneKlicks;
+    // The window's figures as a CSV table, for a view that exports them
+    // (the statistics); none where there is nothing to export.
+    std::function<std::string()> tabelle;
     // Bumped on every change the windows must redraw for.
     unsigned long version = 0;
 

@@ -17,6 +17,7 @@
 
 #include "core/Zufall.h"
 #include "engine/Felder.h"
+#include "engine/Netzlauf.h"
 #include "engine/Szenariopruefung.h"
 #include "events/Spielende.h"
 #include "engine/Motordialog.h"
@@ -43,10 +44,22 @@ std::string s(const QString& q) { return q.toStdString(); }
 #define VALDOR_VERSION "2.0.0"
 #endif
 
+// The game's journals go into the run's log.
+class Motorlog : public Logbuch {
+public:
+    explicit Motorlog(Protokoll& p) : p_(p) {}
+    void MainLog(const std::string& zeile) override { p_.schreibe({{"main_log", QString::fromStdString(zeile)}}); }
+    void RunLog(const std::string& zeile) override { p_.schreibe({{"run_log", QString::fromStdString(zeile)}}); }
+
+private:
+    Protokoll& p_;
+};
+
 class Lauf {
 public:
-    explicit Lauf(QJsonObject sz) : sz_(std::move(sz)) {}
-    ~Lauf() { SpielstandProtokoll(nullptr); }
+    Lauf(QJsonObject sz, const Fenstertafel& ersatz) : sz_(std::move(sz)), tafel_(Fenstertabelle()) {
+        for (const auto& [name, fabrik] : ersatz) tafel_[name] = fabrik;
+    }
 
     QJsonObject ausfuehren();
     int schritt() const { return p_.schritt; }
@@ -56,6 +69,8 @@ private:
     void pruefen();
     void dienste();
     void neuesSpiel();
+    // A network game: frmNetz, the setup's own row, the start.
+    void netzSpiel();
     // The main menu's steps; false when the run ends there without a game.
     bool menue();
     // Runs steps on the top shell window (the menu, the short help), logged
@@ -73,10 +88,14 @@ private:
     // Logs the end of the game once, when it has ended.
     void spielende();
     QJsonObject zustand();
+    // The output of a run that ends without a game.
+    QJsonObject ohneSpiel(const QJsonArray& schritte);
 
     QJsonObject sz_;
+    Fenstertafel tafel_;
     Protokoll p_;
     Motordialog ui_{p_};
+    Motorlog log_{p_};
     Speichereinstellungen cfg_;
     // The record lists in memory, each starting as the default list.
     Rekordspeicher rekorde_;
@@ -90,11 +109,30 @@ private:
     // The menu as it was left when the run ended there (no game).
     std::unique_ptr<Bildschirm> menueSchirm_;
     std::uint64_t seed_ = 0;
+    // The network game, when the scenario has "net".
+    std::unique_ptr<Netzlauf> netz_;
 };
 
+// A control the player cannot use cannot be used by the scenario either.
+void Bedienbar(const Anfang& a, const std::string& name) {
+    const auto it = a.screen().ctl.find(name);
+    if (it == a.screen().ctl.end()) return;
+    if (!it->second.sichtbar || !it->second.aktiv)
+        throw SzenarioFehler("cannot use \"" + name + "\" on the setup screen: control is " +
+                             (it->second.sichtbar ? "disabled" : "hidden"));
+}
+
 void Lauf::pruefen() {
-    nurBekannte(sz_, {"new_game", "load", "menu", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws"},
+    nurBekannte(sz_,
+                {"new_game", "load", "menu", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws", "net"},
                 "");
+    if (sz_.contains("net")) {
+        (void)NetzvorgabeLesen(sz_.value("net"));
+        if (sz_.contains("load") || sz_.contains("menu"))
+            throw SzenarioFehler("a network game begins with \"net\" and \"new_game\", not with \"load\" or \"menu\"");
+        if (sz_.value("new_game").toObject().contains("players"))
+            throw SzenarioFehler("a network game has no new_game.players: the players are the computers connected");
+    }
     if (sz_.contains("menu")) unterschritteListe(sz_.value("menu"), "menu step", "\"menu\"");
     if (sz_.contains("load")) {
         if (sz_.contains("new_game")) throw SzenarioFehler("give either \"new_game\" or \"load\", not both");
@@ -175,7 +213,8 @@ void Lauf::dienste() {
     };
     s_.browser = browser;
     // The help pages' folder when "Inst_Path" was never written.
-    SetzeHilfeStandard(InstPfadStandard().toStdString());
+    s_.hilfeStandard = InstPfadStandard().toStdString();
+    s_.log = &log_;
     dienste_.ui = &ui_;
     dienste_.cfg = &cfg_;
     dienste_.zufall = &zufall_;
@@ -196,12 +235,11 @@ void Lauf::dienste() {
     dienste_.vorhanden = [](const std::string& name) {
         return QFileInfo::exists(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
     };
-    stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION);
+    stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION, tafel_);
 
     // Savegames: the dialog's buttons and the save after the snapshot; no
-    // autosave. The main log's lines go into the run's log.
-    SpielstandEinrichten(false);
-    SpielstandProtokoll([this](const std::string& zeile) { p_.schreibe({{"main_log", QString::fromStdString(zeile)}}); });
+    // autosave.
+    SpielstandEinrichten(s_, false);
 }
 
 // A savegame in the user folder's savegames/ by name (".v2s" may be left
@@ -229,15 +267,15 @@ void Lauf::laden() {
 // A dialog still open from a refused name takes the new name directly.
 void Lauf::speichern(const std::string& name) {
     if (!Spielstanddialog(s_)) {
-        const Steuerung::Ergebnis e = Hauptsteuerung().pruefe(s_, "cmdSpeichern8");
+        const Steuerung::Ergebnis e = SteuerungVon(s_).pruefe(s_, "cmdSpeichern8");
         if (e != Steuerung::Ergebnis::Ok)
             throw SzenarioFehler("cannot save: \"cmdSpeichern8\": " + Steuerung::text(e));
-        Hauptsteuerung().klick(s_, "cmdSpeichern8");
+        SteuerungVon(s_).klick(s_, "cmdSpeichern8");
         timerAblaufen();
         if (!Spielstanddialog(s_)) return;  // the game ended with this turn
     }
     NameEingeben(s_, name);
-    Hauptsteuerung().klick(s_, "Command2");
+    SteuerungVon(s_).klick(s_, "Command2");
     timerAblaufen();
 }
 
@@ -345,6 +383,69 @@ void Lauf::neuesSpiel() {
     timerAblaufen();
 }
 
+void Lauf::netzSpiel() {
+    const QJsonObject ng = sz_.value("new_game").toObject();
+    const std::string wo = "new_game.";
+    nurBekannte(ng, {"names", "lands", "male", "difficulty", "endless", "rival_active", "help"}, " in new_game");
+    auto eine = [&](const char* key, bool text) -> QJsonValue {
+        const QJsonArray a = liste(ng, key, wo);
+        if (!ng.contains(key)) return QJsonValue();
+        if (a.size() != 1)
+            throw SzenarioFehler(wo + key + " must have one entry (this computer's player), got " +
+                                 std::to_string(a.size()));
+        if (text ? !a[0].isString() : !a[0].isBool())
+            throw SzenarioFehler(wo + key + "[0] must be " + (text ? "a text" : "true or false") + ", got " +
+                                 JsonTyp(a[0]));
+        return a[0];
+    };
+    const QJsonValue name = eine("names", true), land = eine("lands", true), mann = eine("male", false);
+    const int stufe = zahl(ng, "difficulty", 0, 5, 2, wo);
+    const bool endlos = schalter(ng, "endless", wo), gegner = schalter(ng, "rival_active", wo),
+               hilfe = schalter(ng, "help", wo);
+
+    netz_ = std::make_unique<Netzlauf>(NetzvorgabeLesen(sz_.value("net")), p_, dienste_, log_, VALDOR_VERSION);
+    netz_->Verbinden();
+    const Einrichtung e = netz_->Einrichten([&](Anfang& a) {
+        const int r = a.eigeneZeile();
+        const std::string zeile = std::to_string(r);
+        if (!name.isUndefined()) {
+            Bedienbar(a, "Text" + zeile);
+            a.NameKlick(r);
+            a.NameGesetzt(r, s(name.toString()));
+        }
+        if (!mann.isUndefined()) {
+            const bool m = mann.toBool();
+            Bedienbar(a, "MW1(" + std::to_string(m ? 2 * r - 2 : 2 * r - 1) + ")");
+            a.Geschlecht(r, m);
+        }
+        if (!land.isUndefined()) {
+            Bedienbar(a, "Combo" + zeile);
+            a.LandWaehlen(r, s(land.toString()));
+        }
+        if (ng.contains("difficulty")) {
+            Bedienbar(a, "Slider1");
+            a.SchiebeRegler(stufe);
+        }
+        if (endlos) {
+            Bedienbar(a, "chkENDLOS");
+            a.EndlosKlick();
+        }
+        if (gegner) {
+            Bedienbar(a, "chkGegner");
+            a.GegnerKlick();
+        }
+        if (hilfe) {
+            Bedienbar(a, "Option5");
+            a.HilfeKlick();
+        }
+    });
+    NeuesSpiel(s_, e);
+    netz_->SpielAnbinden(s_);
+    setze(sz_.value("set").toObject(), false);
+    HauptschirmOeffnen(s_);
+    timerAblaufen();
+}
+
 void Lauf::unterschritte(const QJsonArray& schritte, const char* name, const char* logName,
                          const std::function<void(qsizetype, const std::string&)>& danach) {
     p_.unterName = logName;
@@ -382,7 +483,7 @@ bool Lauf::menue() {
     menue->tipps = [this] { stapel_->Oeffnen("frmTip"); };
     menue->beendenProzedur = [this] {
         cfg_.WriteSetting("Ende", "1");
-        for (const char* zeile : {"- exit game -", "-------------"}) p_.schreibe({{"main_log", zeile}});
+        for (const char* zeile : {"- exit game -", "-------------"}) log_.MainLog(zeile);
     };
     menue->programmEnde = [&] { wahl = Wahl::Ende; };
     menue->hintergrundSchalten = [this](bool an) { p_.schreibe({{"background_window", an}}); };
@@ -407,7 +508,7 @@ bool Lauf::menue() {
     if (wahl == Wahl::Neu || wahl == Wahl::Laden) {
         // The menu is only hidden behind the game: it is not logged as closed.
         // The setup screen's short help gets a stack of its own.
-        stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION);
+        stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION, tafel_);
         return true;
     }
     menueSchirm_ = std::make_unique<Bildschirm>(menue->screen());
@@ -438,7 +539,7 @@ void Lauf::timerAblaufen() {
 }
 
 void Lauf::klick(const std::string& name, const QJsonObject& st) {
-    const Steuerung& steuerung = Hauptsteuerung();
+    const Steuerung& steuerung = SteuerungVon(s_);
     const Steuerung::Ergebnis e = steuerung.pruefe(s_, name);
     if (e == Steuerung::Ergebnis::Unbekannt) throw SzenarioFehler("unknown control \"" + name + "\"");
     if (e != Steuerung::Ergebnis::Ok)
@@ -462,7 +563,7 @@ void Lauf::schwebe(const std::string& name) {
     } else if (e == Steuerung::Ergebnis::Unbekannt || e == Steuerung::Ergebnis::FalschesFenster) {
         // A control without a MouseMove of its own: the mouse over it changes
         // nothing, as long as the control is there to be pointed at.
-        const Steuerung::Ergebnis k = Hauptsteuerung().pruefe(s_, name);
+        const Steuerung::Ergebnis k = SteuerungVon(s_).pruefe(s_, name);
         const bool hier = b.ctl.count(name) != 0 || (k != Steuerung::Ergebnis::Unbekannt &&
                                                      k != Steuerung::Ergebnis::FalschesFenster);
         if (!hier) {
@@ -535,7 +636,17 @@ QJsonObject Lauf::zustand() {
     QJsonObject cfg;
     for (const auto& [k, v] : cfg_.werte) cfg.insert(QString::fromStdString(k), QString::fromStdString(v));
     z.insert("settings", cfg);
+    if (netz_) z.insert("net", netz_->Zustand());
     return z;
+}
+
+QJsonObject Lauf::ohneSpiel(const QJsonArray& schritte) {
+    QJsonArray log;
+    for (const auto& e : p_.eintraege) log.append(e);
+    QJsonObject aus{{"log", log}, {"state", zustand()}, {"draws", static_cast<double>(zufall_.drawsMade())}};
+    if (mitSeed_) aus.insert("seed", static_cast<double>(seed_));
+    if (!schritte.isEmpty()) aus.insert("skipped_steps", static_cast<double>(schritte.size()));
+    return aus;
 }
 
 QJsonObject Lauf::ausfuehren() {
@@ -544,18 +655,33 @@ QJsonObject Lauf::ausfuehren() {
     const QJsonArray schritte = sz_.value("steps").toArray();
     qsizetype uebersprungen = -1;
     const bool spiel = !sz_.contains("menu") || menue();
-    if (!spiel) {
-        // Quit from the menu, or a run that only looks at the menu: no game.
-        QJsonArray log;
-        for (const auto& e : p_.eintraege) log.append(e);
-        QJsonObject aus{{"log", log}, {"state", zustand()}, {"draws", static_cast<double>(zufall_.drawsMade())}};
-        if (mitSeed_) aus.insert("seed", static_cast<double>(seed_));
-        if (!schritte.isEmpty()) aus.insert("skipped_steps", static_cast<double>(schritte.size()));
-        return aus;
+    // Quit from the menu, or a run that only looks at the menu: no game.
+    if (!spiel) return ohneSpiel(schritte);
+    if (sz_.contains("net")) {
+        try {
+            netzSpiel();
+        } catch (const Netzspielende&) {
+            // The network game ended before the game began.
+            if (!netz_ || !netz_->sitzung() || !netz_->sitzung()->spiel()) return ohneSpiel(schritte);
+            netz_->Ende(s_);
+        }
+    } else if (sz_.contains("load")) {
+        laden();
+    } else {
+        neuesSpiel();
     }
-    if (sz_.contains("load")) laden();
-    else neuesSpiel();
     for (qsizetype k = 0; k < schritte.size(); ++k) {
+        if (netz_ && !s_.ende.SpielVorbei) {
+            // What arrived since the last step is handled first, as the
+            // game's event loop would; an end of the game cuts in.
+            p_.schritt = static_cast<int>(k);
+            try {
+                netz_->Nachsehen();
+                if (netz_->beendet()) netz_->Ende(s_);
+            } catch (const Netzspielende&) {
+                netz_->Ende(s_);
+            }
+        }
         if (s_.ende.SpielVorbei) {
             // The game has ended (end screens and farewell shown): the
             // remaining steps have nothing left to play.
@@ -563,7 +689,18 @@ QJsonObject Lauf::ausfuehren() {
             break;
         }
         p_.schritt = static_cast<int>(k);
-        schritt(schritte[k].toObject());
+        try {
+            schritt(schritte[k].toObject());
+        } catch (const Netzspielende&) {
+            if (!netz_) throw;
+            netz_->Ende(s_);
+        }
+        if (s_.ende.SpielVorbei) spielende();
+    }
+    if (netz_ && !s_.ende.SpielVorbei) {
+        // The steps are used up: the host closes the game, a guest waits for its end.
+        p_.schritt = static_cast<int>(schritte.size());
+        netz_->Schluss(s_);
         if (s_.ende.SpielVorbei) spielende();
     }
     if (s_.ende.SpielVorbei && uebersprungen < 0) uebersprungen = 0;
@@ -577,7 +714,7 @@ QJsonObject Lauf::ausfuehren() {
 
 }  // namespace
 
-Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
+Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch, const Fenstertafel& fenster) {
     Laufergebnis r;
     auto fehler = [&](int code, int schritt, const std::string& text) {
         r.code = code;
@@ -599,7 +736,7 @@ Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
         return r;
     }
 
-    Lauf lauf(doc.object());
+    Lauf lauf(doc.object(), fenster);
     try {
         const QJsonObject aus = lauf.ausfuehren();
         r.ausgabe = QJsonDocument(aus).toJson(huebsch ? QJsonDocument::Indented : QJsonDocument::Compact).toStdString();
@@ -609,6 +746,8 @@ Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
     } catch (const DrawsExhausted&) {
         fehler(2, lauf.schritt(), "draws exhausted after " + std::to_string(lauf.zuege()) +
                                       " draws (give more \"rnd\" values or a \"seed\")");
+    } catch (const netz::Netzzeit& e) {
+        fehler(1, lauf.schritt(), e.what());
     } catch (const InternerFehler& e) {
         fehler(1, lauf.schritt(), std::string("the game failed: ") + e.what());
     } catch (const std::exception& e) {

@@ -30,18 +30,26 @@ Bildschirm Fenster(const std::string& name) {
 }
 
 // The parts every end screen shares: caption, logo, address and the button.
-Bildschirm Endschirm(const std::string& name) {
+// A click on the address or the logo opens the maker's page in the browser.
+Bildschirm Endschirm(Spiel& s, const std::string& name) {
     Bildschirm f = Fenster(name);
     Text(f, "Caption", kCaption);
     f["imgLogo"].bild = "QUORVALIS";
     Text(f, "lblAdresse", kWebAdresse);
     Text(f, "cmdBeenden", "&Spiel beenden");
     f.knoepfe = {"cmdBeenden"};
+    f.eigeneKlicks = [&s](Bildschirm& b, const std::string& knopf) {
+        if (knopf != "lblAdresse" && knopf != "imgLogo") return;
+        std::string adresse = b["lblAdresse"].text;
+        if (adresse.empty()) adresse = kWebAdresse;
+        if (adresse.find("://") == std::string::npos) adresse = "https://" + adresse;
+        if (s.browser) s.browser(adresse);
+    };
     return f;
 }
 
 void EndeNormalZeigen(Spiel& s) {
-    Bildschirm f = Endschirm("frmEndeNormal");
+    Bildschirm f = Endschirm(s, "frmEndeNormal");
     Text(f, "lblUeberschrift", "Die glorreiche Zeit ist vorbei !");
     Text(f, "lblText1", "Kein Valdor konnte in den letzten");
     Text(f, "lblText2", "Jahrzehnten geehrt werden!");
@@ -51,7 +59,7 @@ void EndeNormalZeigen(Spiel& s) {
 }
 
 void TotZeigen(Spiel& s) {
-    Bildschirm f = Endschirm("frmTot");
+    Bildschirm f = Endschirm(s, "frmTot");
     Text(f, "lblText1", "Leider sind alle Spieler verstorben oder pleite gegangen.");
     Text(f, "lblText2", "Daher endet das Spiel hier !");
     Text(f, "lblText3", "Hoffentlich hatten Sie Gefallen an Valdor II ! ");
@@ -61,7 +69,7 @@ void TotZeigen(Spiel& s) {
 
 void EndeValdorZeigen(Spiel& s) {
     const Sieger sieger = SiegerLesen(s);
-    Bildschirm f = Endschirm("frmEndeValdor");
+    Bildschirm f = Endschirm(s, "frmEndeValdor");
     Text(f, "Caption", std::string(kCaption) + "  -  " + sieger.name);
     Text(f, "lblUeberschrift", "Ehrung zum Valdor !");
     Text(f, "lblText1", "Im Jahre " + std::to_string(s.z.Jahr + 100) + " ist es geschehen:");
@@ -222,16 +230,11 @@ void CheckGameEnd(Spiel& s, bool jahrFertig, const Jahresendeschritte& schritte)
     AbschiedZeigen(s);
 }
 
-bool NetzSpielende(Spiel& s, const Jahresendeschritte& schritte) {
-    if (s.z.Valdor_Ende) {
-        EndPunkteBerechnen(s);
-        EndeValdorZeigen(s);
-    } else if (s.z.Jahr >= 1480) {
-        EndPunkteBerechnen(s);
-        EndeNormalZeigen(s);
-    } else {
-        return false;
-    }
+bool NetzSpielende(Spiel& s, const Jahresendeschritte& schritte, bool punkteRechnen) {
+    if (punkteRechnen && !s.z.Valdor_Ende && s.z.Jahr < 1480) return false;
+    if (punkteRechnen) EndPunkteBerechnen(s);
+    if (s.z.Valdor_Ende) EndeValdorZeigen(s);
+    else EndeNormalZeigen(s);
     s.ende.SpielVorbei = true;
     Schritt(schritte.Rekordliste, s);
     Schritt(schritte.NetzspielBeenden, s);

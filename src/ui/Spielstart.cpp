@@ -1,6 +1,7 @@
 #include "ui/Spielstart.h"
 
 #include "persistence/Pfade.h"
+#include "persistence/SpielstandDialog.h"
 #include "turn/Tipps.h"
 #include "ui/RekordForm.h"
 #include "ui/frmTip.h"
@@ -11,7 +12,7 @@ namespace valdor {
 Spielsitzung::Spielsitzung() {
     // The help pages of the main screen's "?", for a new and a loaded game.
     spiel.browser = HilfeAdresseOeffnen;
-    SetzeHilfeStandard(InstPfadStandard().toStdString());
+    spiel.hilfeStandard = InstPfadStandard().toStdString();
 }
 Spielsitzung::~Spielsitzung() = default;
 
@@ -24,6 +25,8 @@ void Spielsitzung::dienste(Einstellungen& cfg) {
     rekorde.browser = RekordAdresseOeffnen;
     spiel.rekorde = &rekorde;
     dialog.setOffenFlag(&spiel.g.MB_Offen);
+    spiel.log = &logs;
+    SpielstandEinrichten(spiel, true);
 }
 
 std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& cfg) {

@@ -8,6 +8,7 @@
 #include "core/Spielerdialog.h"
 #include "core/Zufall.h"
 #include "model/Spiel.h"
+#include "persistence/Protokoll.h"
 #include "persistence/Rekorddateien.h"
 #include "turn/Zugablauf.h"
 #include "ui/QtSpielerdialog.h"
@@ -22,12 +23,14 @@ struct Spielsitzung {
     Zufall zufall;  // seeded from the clock, as a new game is
     QtSpielerdialog dialog;
     Rekorddateien rekorde;  // the record lists in the user folder
+    Logdateien logs;        // the main log and the run log
     std::unique_ptr<frmValdor> fenster;
 
     Spielsitzung();
     ~Spielsitzung();
     // Connects the game to its services: the player port, the random source,
-    // the settings and the record lists. A new and a loaded game alike.
+    // the settings, the record lists, the logs and the savegames (with the
+    // autosave). A new and a loaded game alike.
     void dienste(Einstellungen& cfg);
     // Shows the main screen and runs the first WEITER.
     void oeffnen();

@@ -1,6 +1,5 @@
 #include "ui/frmEnde.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,11 +15,6 @@
 #include "ui/Stil.h"
 
 namespace valdor {
-
-std::function<void(const QUrl&)>& AdresseOeffnen() {
-    static std::function<void(const QUrl&)> f = [](const QUrl& u) { QDesktopServices::openUrl(u); };
-    return f;
-}
 
 namespace {
 
@@ -150,12 +144,11 @@ void EndeAnsicht::zeilenSetzen() {
 }
 
 void EndeAnsicht::adresseGeklickt(const std::string& name) {
-    QString text = adresse_->text().trimmed();
-    if (text.isEmpty()) text = kAdresse;
-    if (!text.contains(QStringLiteral("://"))) text.prepend(QStringLiteral("https://"));
-    if (AdresseOeffnen()) AdresseOeffnen()(QUrl(text));
+    // The window's rules open the address (through the game's browser); then
+    // the window closes.
     const bool eigenerKnopf = std::find(knoepfe_.begin(), knoepfe_.end(), name) != knoepfe_.end();
     const std::string n = eigenerKnopf ? name : (schliessen_.empty() ? std::string("cmdBeenden") : schliessen_);
+    if (!eigenerKnopf) emit klick(QString::fromStdString(name));
     emit klick(QString::fromStdString(n));
 }
 

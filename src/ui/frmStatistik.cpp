@@ -61,13 +61,13 @@ void BildSpeichernFragen(QWidget& fenster, const QRect& bereich, const QString& 
         QToolTip::showText(fenster.mapToGlobal(bereich.center()), QStringLiteral("Das Bild konnte nicht gespeichert werden."));
 }
 
-void CsvSpeichernFragen(QWidget& fenster) {
-    if (!ReichsCsvQuelle()) return;
+void CsvSpeichernFragen(QWidget& fenster, const std::function<std::string()>& tabelle) {
+    if (!tabelle) return;
     const QString pfad = QFileDialog::getSaveFileName(&fenster, QStringLiteral("Als CSV exportieren"),
                                                       QDir::home().filePath(QStringLiteral("valdor-statistik.csv")),
                                                       QStringLiteral("CSV-Tabelle (*.csv)"));
     if (pfad.isEmpty()) return;
-    if (!CsvSchreiben(ReichsCsvQuelle()(), pfad.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? pfad : pfad + ".csv"))
+    if (!CsvSchreiben(tabelle(), pfad.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? pfad : pfad + ".csv"))
         QToolTip::showText(fenster.mapToGlobal(fenster.rect().center()),
                            QStringLiteral("Die Tabelle konnte nicht gespeichert werden."));
 }
@@ -83,11 +83,6 @@ void Tafel(QPainter& p, const QRect& r) {
 }
 
 }  // namespace
-
-std::function<std::string()>& ReichsCsvQuelle() {
-    static std::function<std::string()> quelle;
-    return quelle;
-}
 
 QColor Wappenfarbe(const std::string& bild) {
     if (bild == "wappen1") return QColor(0x1c, 0x44, 0xa0);
@@ -188,10 +183,10 @@ frmStatistik::frmStatistik(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
     const int y = Hoehe - 44;
     QPushButton* png = Zusatzknopf(this, QStringLiteral("Als Bild speichern"), QRect(24, y, 170, 32));
     QPushButton* csv = Zusatzknopf(this, QStringLiteral("Als CSV exportieren"), QRect(204, y, 180, 32));
-    csv->setEnabled(static_cast<bool>(ReichsCsvQuelle()));
+    csv->setEnabled(static_cast<bool>(b.tabelle));
     connect(png, &QPushButton::clicked, this,
             [this] { BildSpeichernFragen(*this, QRect(0, 0, Breite, Hoehe - 52), QStringLiteral("valdor-statistik.png")); });
-    connect(csv, &QPushButton::clicked, this, [this] { CsvSpeichernFragen(*this); });
+    connect(csv, &QPushButton::clicked, this, [this, tabelle = b.tabelle] { CsvSpeichernFragen(*this, tabelle); });
     QPushButton* zu = knopf("Command1", QRect(Breite - 264, y, 240, 32), QStringLiteral("&Statistik schließen"));
     zu->setFont(stil::Schrift(13, true));
     zu->setDefault(true);
@@ -417,10 +412,10 @@ frmStatistikNetz::frmStatistikNetz(const Bildschirm& b, QWidget* besitzer) : Fen
     const int y = Hoehe - 46;
     QPushButton* png = Zusatzknopf(this, QStringLiteral("Als Bild speichern"), QRect(24, y, 170, 32));
     QPushButton* csv = Zusatzknopf(this, QStringLiteral("Als CSV exportieren"), QRect(204, y, 180, 32));
-    csv->setEnabled(static_cast<bool>(ReichsCsvQuelle()));
+    csv->setEnabled(static_cast<bool>(b.tabelle));
     connect(png, &QPushButton::clicked, this,
             [this] { BildSpeichernFragen(*this, QRect(0, 0, Breite, Hoehe - 54), QStringLiteral("valdor-endstand.png")); });
-    connect(csv, &QPushButton::clicked, this, [this] { CsvSpeichernFragen(*this); });
+    connect(csv, &QPushButton::clicked, this, [this, tabelle = b.tabelle] { CsvSpeichernFragen(*this, tabelle); });
     QPushButton* zu = knopf("Command1", QRect(Breite - 224, y, 200, 32), QStringLiteral("&Spiel beenden"));
     zu->setFont(stil::Schrift(13, true));
     zu->setDefault(true);

@@ -28,9 +28,6 @@ class QTimer;
 
 namespace valdor {
 
-// The reign of the running game as CSV text; the main screen sets it.
-std::function<std::string()>& ReichsCsvQuelle();
-
 // The colour of a coat of arms by its picture name ("wappen1".."wappen4").
 QColor Wappenfarbe(const std::string& bild);
 

@@ -97,8 +97,6 @@ frmValdor::frmValdor(Spiel& s, QWidget* parent) : QWidget(parent), s_(s) {
     // Presses anywhere in the window are seen here first, whichever widget
     // takes them (see eventFilter).
     qApp->installEventFilter(this);
-    // The statistics export the reign of this game.
-    ReichsCsvQuelle() = [this] { return ReichsCsv(s_); };
 }
 
 void frmValdor::anbinden(QtSpielerdialog& port) {
@@ -111,7 +109,7 @@ void frmValdor::anbinden(QtSpielerdialog& port) {
     };
 }
 
-frmValdor::~frmValdor() { ReichsCsvQuelle() = nullptr; }
+frmValdor::~frmValdor() = default;
 
 void frmValdor::bauen() {
     // The banner is the picture the player drags the window by; the caption
@@ -283,7 +281,7 @@ void frmValdor::klick(const std::string& name) {
     // A press while the rules still work on the previous one (a pause, a
     // dialog) is dropped, as the window would be blocked then.
     if (beschaeftigt_) return;
-    regelnAusfuehren([this, &name] { Hauptsteuerung().klick(s_, name); });
+    regelnAusfuehren([this, &name] { SteuerungVon(s_).klick(s_, name); });
     aktualisieren();
     spielendePruefen();
     // "Speichern und Beenden" saved the game: the program closes without asking.

@@ -31,12 +31,12 @@ QJsonObject szenario(const QJsonArray& menu) {
 
 QJsonObject klick(const char* name) { return {{"click", name}}; }
 
-Laufergebnis lauf(const QJsonObject& sz) {
-    return SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
+Laufergebnis lauf(const QJsonObject& sz, const Fenstertafel& fenster = {}) {
+    return SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString(), false, fenster);
 }
 
-QJsonObject laufe(const QJsonObject& sz) {
-    const Laufergebnis r = lauf(sz);
+QJsonObject laufe(const QJsonObject& sz, const Fenstertafel& fenster = {}) {
+    const Laufergebnis r = lauf(sz, fenster);
     EXPECT_EQ(r.code, 0) << r.fehler;
     return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
 }
@@ -197,22 +197,11 @@ private:
     std::function<void(const std::string&)> oeffnen_;
 };
 
-// Puts the stand-in into the engine's table and the entry found there back.
-struct KurzhilfeEingetragen {
-    std::optional<Fensterfabrik> vorher;
-    KurzhilfeEingetragen() {
-        auto& t = Fenstertabelle();
-        if (t.count("frmHilfe")) vorher = t.at("frmHilfe");
-        t["frmHilfe"] = [](const Fensterbau& b) { return std::make_unique<KurzhilfeAttrappe>(b.oeffnen); };
-    }
-    ~KurzhilfeEingetragen() {
-        if (vorher) Fenstertabelle()["frmHilfe"] = *vorher;
-        else Fenstertabelle().erase("frmHilfe");
-    }
-};
+// The stand-in in place of the engine's short help.
+const Fenstertafel kKurzhilfeAttrappe = {
+    {"frmHilfe", [](const Fensterbau& b) { return std::make_unique<KurzhilfeAttrappe>(b.oeffnen); }}};
 
 TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStart) {
-    KurzhilfeEingetragen eingetragen;
     struct Fall {
         QJsonArray schritte;
         std::vector<std::string> geschlossen;  // closing entries: window and button
@@ -225,7 +214,7 @@ TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStar
         QJsonObject ng = sz["new_game"].toObject();
         ng.insert("short_help", f.schritte);
         sz.insert("new_game", ng);
-        const QJsonObject aus = laufe(sz);
+        const QJsonObject aus = laufe(sz, kKurzhilfeAttrappe);
         std::vector<std::string> geschlossen;
         for (const QJsonValue e : eintraege(aus, "closed_by")) {
             geschlossen.push_back(e["dialog"].toString().toStdString());
@@ -248,7 +237,7 @@ TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStar
     QJsonObject ng = sz["new_game"].toObject();
     ng.insert("short_help", QJsonArray{klick("Command1"), klick("Command1")});
     sz.insert("new_game", ng);
-    const Laufergebnis r = lauf(sz);
+    const Laufergebnis r = lauf(sz, kKurzhilfeAttrappe);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.fehler, "step -1: short_help step 1: no window is open to click \"Command1\" on");
 }

@@ -11,7 +11,7 @@
 #include "persistence/SpielstandDialog.h"
 #include "support/FakeDialog.h"
 #include "persistence/Profil.h"
-#include "turn/Nahtstellen.h"
+#include "turn/Sicherung.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -45,14 +45,17 @@ struct Spielstand : test::FrischesProfil {
 
     void SetUp() override {
         test::FrischesProfil::SetUp();
-        SpielstandEinrichten(false);
-        SpielstandProtokoll([this](const std::string& z) { log.push_back(z); });
+        SpielstandEinrichten(s, false);
+        s.log = &logbuch;
     }
-    void TearDown() override {
-        SpielstandProtokoll(nullptr);
-        test::FrischesProfil::TearDown();
-    }
+    struct Liste : Logbuch {
+        std::vector<std::string>& zeilen;
+        explicit Liste(std::vector<std::string>& z) : zeilen(z) {}
+        void MainLog(const std::string& z) override { zeilen.push_back(z); }
+        void RunLog(const std::string&) override {}
+    };
     std::vector<std::string> log;
+    Liste logbuch{log};
 
     void laufeTimer() {
         for (int n = 0; n < 1000 && s.screen.timerLaeuft(); ++n)
@@ -418,11 +421,11 @@ TEST_F(Spielstand, SaveAtTheNextRoundStartThenLoadAndPlayOn) {
         Hauptsteuerung().klick(s, "cmdWeiter");
         laufeTimer();
     }
-    ASSERT_EQ(Hauptsteuerung().klick(s, "cmdSpeichern8"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(s).klick(s, "cmdSpeichern8"), Steuerung::Ergebnis::Ok);
     ASSERT_TRUE(Spielstanddialog(s));
     const Schnappschuss beimSpeichern = *s.snap;
     NameEingeben(s, "Runde");
-    ASSERT_EQ(Hauptsteuerung().klick(s, "Command2"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(s).klick(s, "Command2"), Steuerung::Ergebnis::Ok);
     EXPECT_EQ(t.ui.meldungen.back().text, "Spielstand 'Runde' gesichert!");
     EXPECT_FALSE(Spielstanddialog(s));
 

@@ -226,25 +226,25 @@ TEST(EndeAnsicht, ZeigtAlleZeilenGanzUndDenTitel) {
 }
 
 TEST(EndeAnsicht, KnopfUndAdresseSchliessen) {
-    std::vector<QUrl> geoeffnet;
-    auto vorher = AdresseOeffnen();
-    AdresseOeffnen() = [&](const QUrl& u) { geoeffnet.push_back(u); };
+    std::vector<std::string> geoeffnet;
     for (const char* fenster : {"frmEndeValdor", "frmEndeNormal", "frmTot"}) {
         for (const char* ziel : {"cmdBeenden", "lblAdresse", "imgLogo"}) {
             Bildschirm b = EndeValdor();
             b.fenster = fenster;
             geoeffnet.clear();
             BeimNaechstenDialog([&](QWidget& d) { QTest::mouseClick(d.findChild<QWidget*>(ziel), Qt::LeftButton); });
-            EXPECT_EQ(FensterModalZeigen(b, nullptr), "cmdBeenden") << fenster << " " << ziel;
+            // The window's rules are told of the address; the window closes.
+            EXPECT_EQ(FensterModalZeigen(b, nullptr, [&](const std::string& n) { geoeffnet.push_back(n); }),
+                      "cmdBeenden")
+                << fenster << " " << ziel;
             if (std::string(ziel) == "cmdBeenden") {
                 EXPECT_TRUE(geoeffnet.empty());
             } else {
                 ASSERT_EQ(geoeffnet.size(), 1u) << ziel;
-                EXPECT_EQ(geoeffnet.front().host(), "www.valdor2.example");
+                EXPECT_EQ(geoeffnet.front(), ziel);
             }
         }
     }
-    AdresseOeffnen() = vorher;
 }
 
 Bildschirm Turm() {
