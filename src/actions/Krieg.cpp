@@ -442,9 +442,8 @@ Kriegsberichtwerte KriegsberichtRechnen(Spiel& s) {
     return k;
 }
 
-void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k, const std::array<bool, 4>& slots) {
+void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k) {
     for (const auto& [p, e] : k.kaempfe) {
-        if (!slots[static_cast<std::size_t>(p)]) continue;
         const Kriegszeile& z = k.zeile[static_cast<std::size_t>(p)];
         const Kriegsverlust& v = k.zelle[static_cast<std::size_t>(p)][static_cast<std::size_t>(e)];
         Person& q = s.rec(p);

@@ -98,10 +98,8 @@ double Kriegsverlustzahl(Spiel& s, double a, double S, double b, int n);
 
 // Fills the report from the records and fights every war of the year (draws).
 Kriegsberichtwerte KriegsberichtRechnen(Spiel& s);
-// Books the losses of the report into the records (of the slots marked in
-// `slots`; a network host books only its own and the rival's).
-void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k,
-                         const std::array<bool, 4>& slots = {true, true, true, true});
+// Books the losses of the report into the records.
+void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k);
 // The window of the report.
 Bildschirm KriegsberichtFenster(const Spiel& s, const Kriegsberichtwerte& k);
 // The yearly war report: computes, shows and books it.

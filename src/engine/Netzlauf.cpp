@@ -192,7 +192,7 @@ void Netzlauf::Schluss(Spiel& s) {
     if (n.Gastgeber()) {
         // Closing the main screen; the question is answered with yes.
         p_.antworten.push_front(true);
-        if (n.SchliessenFragen(s)) n.BeendeNetzspiel(s);
+        if (n.SchliessenFragen(s)) n.EndeAbwickeln(s);
         return;
     }
     try {

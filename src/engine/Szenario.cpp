@@ -128,8 +128,7 @@ void Lauf::pruefen() {
                 "");
     if (sz_.contains("net")) {
         (void)NetzvorgabeLesen(sz_.value("net"));
-        if (sz_.contains("load") || sz_.contains("menu"))
-            throw SzenarioFehler("a network game begins with \"net\" and \"new_game\", not with \"load\" or \"menu\"");
+        if (sz_.contains("load")) throw SzenarioFehler("a network game begins with \"new_game\", not with \"load\"");
         if (sz_.value("new_game").toObject().contains("players"))
             throw SzenarioFehler("a network game has no new_game.players: the players are the computers connected");
     }
@@ -470,7 +469,7 @@ void Lauf::unterschritte(const QJsonArray& schritte, const char* name, const cha
 // message. Its timers run first (the tip of the day), then the menu steps.
 // Image5 and Image3 leave it for a game, Image10 ends the run.
 bool Lauf::menue() {
-    enum class Wahl { Keine, Neu, Laden, Ende };
+    enum class Wahl { Keine, Neu, Laden, Netz, Ende };
     Wahl wahl = Wahl::Keine;
     int verlassen = -1;
     // Kept here too: the run may end on the menu after it closed.
@@ -478,6 +477,7 @@ bool Lauf::menue() {
     Hauptmenue* menue = m.get();
     menue->neuesSpiel = [&] { wahl = Wahl::Neu; };
     menue->laden = [&] { wahl = Wahl::Laden; };
+    menue->netzwerk = [&] { wahl = Wahl::Netz; };
     menue->optionen = [this] { stapel_->Oeffnen("frmOptions"); };
     menue->info = [this] { stapel_->Oeffnen("frmInfo"); };
     menue->tipps = [this] { stapel_->Oeffnen("frmTip"); };
@@ -500,12 +500,16 @@ bool Lauf::menue() {
             throw SzenarioFehler(wo + "\"Image5\" starts a new game, but the scenario has no \"new_game\"");
         if (wahl == Wahl::Laden && !sz_.contains("load"))
             throw SzenarioFehler(wo + "\"Image3\" loads a game: name the savegame in the top-level \"load\"");
+        if (wahl == Wahl::Netz && !sz_.contains("net"))
+            throw SzenarioFehler(wo + "\"Image7\" opens the network game: give the top-level \"net\"");
+        if (wahl != Wahl::Netz && sz_.contains("net"))
+            throw SzenarioFehler(wo + "a network game is opened with \"Image7\"");
         if (k + 1 < schritte.size())
             throw SzenarioFehler("menu step " + std::to_string(k + 1) + ": the menu was already left at menu step " +
                                  std::to_string(verlassen));
     });
 
-    if (wahl == Wahl::Neu || wahl == Wahl::Laden) {
+    if (wahl == Wahl::Neu || wahl == Wahl::Laden || wahl == Wahl::Netz) {
         // The menu is only hidden behind the game: it is not logged as closed.
         // The setup screen's short help gets a stack of its own.
         stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION, tafel_);

@@ -180,13 +180,12 @@ void Netzsitzung::Jahresabschluss(Spiel& s) {
 
 void Netzsitzung::Kriegsbericht(Spiel& s) {
     const Kriegsberichtwerte k = KriegsberichtRechnen(s);
-    // The host books its own land and the rival's; the guests book theirs
-    // (and their copies of all others) from the table.
-    std::array<bool, 4> buchen{};
-    buchen[0] = true;
-    if (s.g.OeSlot > 0) buchen[static_cast<std::size_t>(s.g.OeSlot)] = true;
-    KriegsberichtBuchen(s, k, buchen);
-    Senden(SchlachtText(Felder(k)), true);
+    // Every computer books the table the same way, the host too, so every
+    // computer holds the same figures for every land afterwards.
+    const Schlachtfelder f = Felder(k);
+    Senden(SchlachtText(f), true);
+    UebernimmSchlacht(f);
+    schlacht_.reset();
     s.FensterZeigen(KriegsberichtFenster(s, k));
 }
 
@@ -207,6 +206,9 @@ void Netzsitzung::UebernimmSchlacht(const Schlachtfelder& f) {
             // The money lost when that field is shown, else the money won.
             if (f[b] != 0) q.Gel -= Currency(static_cast<long long>(f[b]));
             else q.Gel += Currency(static_cast<long long>(f[b + 1]));
+            // Lost buildings lower the land's bond value, as in the report.
+            q.AWert -= 0.326 * static_cast<double>(f[b + 6]) + 0.136 * static_cast<double>(f[b + 5]) +
+                       0.012 * static_cast<double>(f[b + 4]);
         }
     }
 }
@@ -246,7 +248,6 @@ bool Netzsitzung::SchliessenFragen(Spiel& s) {
     if (s.Box("Möchten Sie das Netzwerkspiel wirklich beenden ?", "Achtung!", true) != MB_JA) return false;
     if (s.ui) s.ui->SpieleSound("valdor2.wav", 0);
     Schliessen();
-    abgewickelt_ = true;
     return true;
 }
 

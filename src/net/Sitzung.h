@@ -151,6 +151,9 @@ public:
     // --- The end
     Endeart endeart() const { return ende_; }
     bool beendet() const { return ende_ != Endeart::Keins; }
+    // The game ended and its end is not yet being handled: the rules that
+    // run must unwind (the port and the waits throw Netzspielende).
+    bool abbrechen() const { return beendet() && !abgewickelt_ && !spielEndet_; }
     const std::string& endeText() const { return endeText_; }
     // The host ends the game: "Ende" + text to every guest.
     void Schliessen(const std::string& text = {});

@@ -85,6 +85,12 @@ Kommandozeile LeseKommandozeile(const std::vector<std::string>& argumente) {
                 k.weiter = std::stoi(wert);
                 continue;
             }
+            if (name == "port") {
+                if (!holeWert() || !IstZahl(wert) || std::stoi(wert) < 1 || std::stoi(wert) > 65535)
+                    return ablehnen(a);
+                k.port = std::stoi(wert);
+                continue;
+            }
             const auto* opt = std::find_if(std::begin(kWertoptionen), std::end(kWertoptionen),
                                            [&](const Wertoption& o) { return name == o.name; });
             if (opt != std::end(kWertoptionen)) {
@@ -118,6 +124,7 @@ std::string Hilfetext(const std::string& programm) {
            "  debug             Debug-Modus (Groß- oder Kleinschreibung egal)\n"
            "  spielstand.v2s    diesen Spielstand laden\n"
            "  --laden           mit dem Ladedialog beginnen\n"
+           "  --port N          Port des Netzwerkspiels (sonst VALDOR_PORT oder 11155)\n"
            "  -h, --help        diese Hilfe zeigen\n"
            "  -v, --version     die Version zeigen\n"
            "  --messen          nur zum Messen der Startzeit: ohne Wartezeit und Ton,\n"

@@ -5,6 +5,7 @@
 
 #include "actions/Zahleneingabe.h"
 #include "core/Bildschirm.h"
+#include "model/Netzdienst.h"
 #include "ui/FensterAnsicht.h"
 #include "ui/frmEingabe.h"
 #include "ui/frmMB.h"
@@ -20,12 +21,14 @@ int QtSpielerdialog::ShowMessageBox(const std::string& text, const std::string& 
     if (boxGezeigt) QTimer::singleShot(0, &box, [this, &box] { boxGezeigt(box); });
     const int antwort = box.zeigen();
     if (offen_) *offen_ = false;
+    pruefen();
     return antwort;
 }
 
 void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
     fensterOeffnet();
     frmEingabeZeigen(besitzer_, dialog, *this);
+    pruefen();
 }
 
 std::string QtSpielerdialog::Fenster(Bildschirm& f) {
@@ -35,11 +38,17 @@ std::string QtSpielerdialog::Fenster(Bildschirm& f) {
         if (f.eigeneKlicks) f.eigeneKlicks(f, name);
     });
     if (offen_) *offen_ = false;
+    pruefen();
     return antwort;
 }
 
 void QtSpielerdialog::fensterOeffnet() {
+    pruefen();
     if (vorJedemFenster) vorJedemFenster();
+}
+
+void QtSpielerdialog::pruefen() {
+    if (abgebrochen && abgebrochen()) throw Netzspielende("");
 }
 
 void QtSpielerdialog::Pause(int zehntel) {
@@ -49,6 +58,7 @@ void QtSpielerdialog::Pause(int zehntel) {
     QEventLoop warten;
     QTimer::singleShot(zehntel * 100, &warten, &QEventLoop::quit);
     warten.exec(QEventLoop::ExcludeUserInputEvents);
+    pruefen();
 }
 
 void QtSpielerdialog::SpieleSound(const std::string& name, int mode) {

@@ -18,6 +18,17 @@ Spielsitzung::~Spielsitzung() = default;
 
 void Spielsitzung::oeffnen() { fenster->oeffnen(); }
 
+void Spielsitzung::netzAnbinden(std::unique_ptr<netz::TcpTransport> t, std::unique_ptr<netz::Netzsitzung> n) {
+    transport = std::move(t);
+    netz = std::move(n);
+    netz->ui = &dialog;
+    netz->log = &logs;
+    netz->SpielAnbinden(spiel);
+    netz::Netzsitzung* sitzung = netz.get();
+    dialog.abgebrochen = [sitzung] { return sitzung->abbrechen(); };
+    fenster->netzAnbinden(*netz);
+}
+
 void Spielsitzung::dienste(Einstellungen& cfg) {
     spiel.ui = &dialog;
     spiel.zufall = &zufall;

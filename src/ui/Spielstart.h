@@ -8,6 +8,8 @@
 #include "core/Spielerdialog.h"
 #include "core/Zufall.h"
 #include "model/Spiel.h"
+#include "net/Sitzung.h"
+#include "net/TcpTransport.h"
 #include "persistence/Protokoll.h"
 #include "persistence/Rekorddateien.h"
 #include "turn/Zugablauf.h"
@@ -24,6 +26,10 @@ struct Spielsitzung {
     QtSpielerdialog dialog;
     Rekorddateien rekorde;  // the record lists in the user folder
     Logdateien logs;        // the main log and the run log
+    // A network game: the connection and the session (none in a local game).
+    // Declared before the window, so the window goes first.
+    std::unique_ptr<netz::TcpTransport> transport;
+    std::unique_ptr<netz::Netzsitzung> netz;
     std::unique_ptr<frmValdor> fenster;
 
     Spielsitzung();
@@ -34,6 +40,9 @@ struct Spielsitzung {
     void dienste(Einstellungen& cfg);
     // Shows the main screen and runs the first WEITER.
     void oeffnen();
+    // Makes this game the network game of the session (after the setup):
+    // the game and the main screen serve it.
+    void netzAnbinden(std::unique_ptr<netz::TcpTransport> t, std::unique_ptr<netz::Netzsitzung> n);
 };
 
 // Builds a new game from the setup entries and its main screen, not yet

@@ -18,6 +18,9 @@ class QTimer;
 
 namespace valdor {
 
+namespace netz {
+class Netzsitzung;
+}
 struct Spiel;
 class Seite;
 class WeiterKnopf;
@@ -68,6 +71,11 @@ public:
     // Once the game-over sequence runs, closing asks nothing.
     void setSpielVorbei(bool v) { spielVorbei_ = v; }
 
+    // A network game: what arrives is handled whenever the rules rest, the
+    // connection watchdog (Timer2) runs, and only the host may close.
+    void netzAnbinden(netz::Netzsitzung& n);
+    static constexpr int TIMER2_MS = 900;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -92,6 +100,10 @@ private:
     void regelnAusfuehren(const std::function<void()>& f);
     void zurueckZiehen();
     void positionSpeichern();
+    // The network's queue, worked off while the rules rest; the end of the
+    // network game once the rules have unwound.
+    void netzAbarbeiten();
+    void netzEnde();
 
     Spiel& s_;
     Bindung bindung_;
@@ -119,6 +131,11 @@ private:
     std::string ansichtName_;
 
     bool beschaeftigt_ = false;
+    netz::Netzsitzung* netz_ = nullptr;
+    QTimer* wachhund_ = nullptr;
+    QLabel* lblWarten_ = nullptr;
+    bool netzAngestossen_ = false;
+    bool netzEndeLaeuft_ = false;
     // A press came while the rules were busy; the reveal ends after them.
     bool anzeigeAbkuerzen_ = false;
     bool leertaste_ = false;

@@ -126,14 +126,11 @@ TEST(MenueSzenario, QuitEndsTheRunWithoutAGame) {
     }
 }
 
-TEST(MenueSzenario, NetworkPictureMessageIsLogged) {
-    const QJsonObject aus = laufe(szenario({klick("Image7"), klick("Image5")}));
-    const QJsonArray boxen = eintraege(aus, "box");
-    ASSERT_GE(boxen.size(), 1);
-    EXPECT_EQ(boxen[0]["box"]["title"].toString(), "Netzwerkspiel");
-    EXPECT_TRUE(boxen[0]["box"]["text"].toString().startsWith("Das Spiel über das Netzwerk"));
-    EXPECT_EQ(boxen[0]["menu_step"].toInt(), 0);
-    EXPECT_EQ(boxen[0]["step"].toInt(), -1);
+TEST(MenueSzenario, NetworkPictureNeedsTheNetworkGame) {
+    const Laufergebnis r = lauf(szenario({klick("Image7")}));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.fehler,
+              "step -1: menu step 0: \"Image7\" opens the network game: give the top-level \"net\"");
 }
 
 TEST(MenueSzenario, ErrorsNameTheMenuStep) {

@@ -62,6 +62,12 @@ struct Seite {
     Seite(Rolle r) : n(t, r, "2.0.0") {
         s.ui = &ui;
         s.zufall = &zufall;
+        if (r == Rolle::Gastgeber) {
+            // Three guests joined, the setup began.
+            for (int k = 1; k <= 3; ++k) t.hoerer()->Angenommen(t.hoerer()->Anfrage());
+            n.SpielBeginnen();
+            t.raus = {};
+        }
         Einrichtung e;
         e.anzahl = 4;
         NeuesSpiel(s, e);
