@@ -11,7 +11,7 @@ shift || true
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev desktop-file-utils
           libgtest-dev libgmock-dev libbenchmark-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-          xvfb xauth fonts-dejavu-core ${VALDOR_EXTRA_PACKAGES:-})
+          xvfb xauth fonts-dejavu-core openbox xdotool x11-utils ${VALDOR_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -118,9 +118,7 @@ void Schale::menueAufbauen() {
         a.hintergrundWechsel = [this](bool an) { menue_->HintergrundWechsel(an); };
         // The background reads its picture and opacity anew when shown again.
         const auto auffrischen = [this] {
-            if (!hg_ || !hg_->isVisible()) return;
-            hg_->zeigen();
-            hg_->besitze(menueFenster_.get());
+            if (hg_ && hg_->isVisible()) hg_->zeigen();
         };
         a.transparenz = [auffrischen](int) { auffrischen(); };
         a.hintergrundBild = [auffrischen](int) { auffrischen(); };
@@ -138,7 +136,7 @@ void Schale::menueAufbauen() {
     };
     m.programmEnde = [this] { ende(0); };
     m.hintergrundSchalten = [this](bool an) { hintergrundSchalten(an); };
-    if (hg_ && hg_->isVisible()) hg_->besitze(menueFenster_.get());
+    if (hg_) hg_->besitze(menueFenster_.get());
     if (kz_.messen) {
         connect(menueFenster_.get(), &frmSpiel::gezeigt, this, [this] { ende(0); });
     }
@@ -192,7 +190,6 @@ void Schale::menuePhase() {
                 QTimer::singleShot(0, this, [this] {
                     if (!hg_ || hg_->isVisible() || !menueFenster_ || !menueFenster_->isVisible()) return;
                     hg_->zeigen();
-                    hg_->besitze(menueFenster_.get());
                     menueFenster_->raise();
                     menueFenster_->activateWindow();
                 });
@@ -232,7 +229,7 @@ void Schale::neuesSpiel() {
     setupDialog.sound = sound;
     auto ergebnis = SpielEinrichten(setupDialog, &cfg_, nullptr, [&](frmAnfang& f) {
         setupDialog.setBesitzer(&f);
-        if (hg_ && hg_->isVisible()) hg_->besitze(&f);
+        if (hg_) hg_->besitze(&f);
     });
     if (!ergebnis) {
         // The player ended the program from the setup screen.
@@ -293,7 +290,7 @@ void Schale::spielBeginnen(std::unique_ptr<Spielsitzung> s) {
     if (menueFenster_) menueFenster_->hide();
     frmValdor& f = *sitzung_->fenster;
     sitzung_->dialog.sound = sound;
-    if (hg_ && hg_->isVisible()) hg_->besitze(&f);
+    if (hg_) hg_->besitze(&f);
     f.hintergrundMinimieren = [this, &f] {
         f.showMinimized();
         if (hg_) hg_->showMinimized();

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QToolTip>
+#include <cmath>
 
 namespace valdor::stil {
 
@@ -74,6 +76,37 @@ void Goldrand(QPainter& p, const QRectF& r, qreal radius) {
     p.setPen(QPen(Gold, 1));
     p.drawRoundedRect(r.adjusted(3, 3, -3, -3), qMax<qreal>(0, radius - 2), qMax<qreal>(0, radius - 2));
     p.restore();
+}
+
+void Holz(QPainter& p, const QRect& r, const Rahmen& farben) {
+    QLinearGradient holz(0, r.top(), 0, r.bottom());
+    holz.setColorAt(0, farben.hell);
+    holz.setColorAt(1, farben.dunkel);
+    p.fillRect(r, holz);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 28), 1));
+    for (int k = 0; k * 16 < r.height(); ++k) {
+        QPainterPath maser;
+        const qreal y = r.top() + 6 + k * 16 + (k * 7 % 5);
+        maser.moveTo(r.left(), y);
+        for (int x = 0; x <= r.width(); x += 40) maser.lineTo(r.left() + x, y + 2.5 * std::sin((x + k * 37) / 61.0));
+        p.drawPath(maser);
+    }
+    p.restore();
+}
+
+void Pergamentblatt(QPainter& p, const QRectF& r, qreal radius) {
+    p.save();
+    QRadialGradient pergament(r.center(), r.width() * 0.62);
+    pergament.setColorAt(0, QColor(0xfb, 0xf2, 0xd8));
+    pergament.setColorAt(0.75, Pergament);
+    pergament.setColorAt(1, PergamentDunkel);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pergament);
+    p.drawRoundedRect(r, radius, radius);
+    p.restore();
+    Goldrand(p, r, radius);
 }
 
 void DialogGrund(QPainter& p, const QRect& r) {

@@ -45,6 +45,11 @@ void Anwenden(QApplication& app);
 
 // A gilt double line around r, as on the frames of the pages and pictures.
 void Goldrand(QPainter& p, const QRectF& r, qreal radius = 6);
+// The wood of the main window's frame in the colours of "HG", with a quiet
+// grain, over r.
+void Holz(QPainter& p, const QRect& r, const Rahmen& farben);
+// A sheet of parchment with a gilt edge (the page area of the main window).
+void Pergamentblatt(QPainter& p, const QRectF& r, qreal radius);
 // The parchment ground with a gilt frame that the small dialogs share.
 void DialogGrund(QPainter& p, const QRect& r);
 // The buttons of a small dialog that brings its own style sheet, so that the

@@ -81,8 +81,17 @@ double HintergrundDeckkraft(const std::string& hgTrans) {
 }
 
 frmHG::frmHG(Einstellungen& cfg, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), cfg_(cfg) {
+    // Kept below every other window and never given the focus: a click on
+    // it must not bring it over the game (window managers raise a window
+    // they focus, and put a focused full-screen window above all others).
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                          Qt::WindowDoesNotAcceptFocus),
+      cfg_(cfg) {
     setObjectName(QStringLiteral("frmHG"));
+    // Tells the window system which window this is (tools, tests).
+    setWindowRole(objectName());
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral(" Valdor II"));
     label1_ = new QLabel(QStringLiteral("Bye bye ..."), this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -101,7 +110,9 @@ void frmHG::zeigen() {
     const double ziel = HintergrundDeckkraft(cfg_.ReadSetting("HG_Trans", "230"));
     const bool warSichtbar = isVisible();
     if (!warSichtbar) setWindowOpacity(0.0);
-    showFullScreen();
+    // Covering the screen as a plain window, not in the full-screen state.
+    show();
+    lower();
     if (warSichtbar) {
         setWindowOpacity(ziel);
         return;

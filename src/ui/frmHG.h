@@ -31,7 +31,8 @@ public:
     // Reads the picture and opacity anew, covers the screen and fades in.
     void zeigen();
     void byeBye(bool an);
-    // Lays w over this window (it stays above it), or frees it again.
+    // Lays w over this window (it stays above it), or frees it again. The
+    // window system learns of the owner when w is shown: call it before.
     void besitze(QWidget* w, bool an = true);
 
     QLabel* label1() const { return label1_; }

@@ -71,6 +71,8 @@ void MenueKnopf::leaveEvent(QEvent*) {
 frmSpiel::frmSpiel(Hauptmenue& menue, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(menue) {
     setObjectName(QStringLiteral("frmSpiel"));
+    // Tells the window system which window this is (tools, tests).
+    setWindowRole(objectName());
     setWindowTitle(QStringLiteral("Valdor II"));
     setFixedSize(Breite, Hoehe);
 

@@ -92,6 +92,8 @@ bool EndetMit(const std::string& t, const std::string& ende) {
 
 frmValdor::frmValdor(Spiel& s, QWidget* parent) : QWidget(parent), s_(s) {
     setObjectName(QStringLiteral("frmValdor"));
+    // Tells the window system which window this is (tools, tests).
+    setWindowRole(objectName());
     setWindowTitle(QStringLiteral("Valdor II"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(Breite, Hoehe);

@@ -4,9 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
-#include <cmath>
 
 #include "actions/Markt.h"
 #include "model/Spiel.h"
@@ -71,19 +69,7 @@ void frmValdor::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const stil::Rahmen farben = stil::RahmenFarben(hg_);
 
-    // Wood of the frame, with a quiet grain.
-    QLinearGradient holz(0, 0, 0, height());
-    holz.setColorAt(0, farben.hell);
-    holz.setColorAt(1, farben.dunkel);
-    p.fillRect(rect(), holz);
-    p.setPen(QPen(QColor(0, 0, 0, 28), 1));
-    for (int k = 0; k < 38; ++k) {
-        QPainterPath maser;
-        const qreal y = 6 + k * 16 + (k * 7 % 5);
-        maser.moveTo(0, y);
-        for (int x = 0; x <= width(); x += 40) maser.lineTo(x, y + 2.5 * std::sin((x + k * 37) / 61.0));
-        p.drawPath(maser);
-    }
+    stil::Holz(p, rect(), farben);
 
     // The banner.
     QLinearGradient band(0, 0, 0, kBannerHoehe);
@@ -100,13 +86,7 @@ void frmValdor::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 80));
     p.drawRoundedRect(blatt.translated(3, 4), 8, 8);
-    QRadialGradient pergament(blatt.center(), blatt.width() * 0.62);
-    pergament.setColorAt(0, QColor(0xfb, 0xf2, 0xd8));
-    pergament.setColorAt(0.75, stil::Pergament);
-    pergament.setColorAt(1, stil::PergamentDunkel);
-    p.setBrush(pergament);
-    p.drawRoundedRect(blatt, 8, 8);
-    stil::Goldrand(p, blatt, 8);
+    stil::Pergamentblatt(p, blatt, 8);
 
     // Outer gilt edge of the borderless window.
     stil::Goldrand(p, QRectF(rect()).adjusted(1, 1, -1, -1), 4);
