@@ -158,8 +158,6 @@ Einrichtung Netzlauf::Einrichten(const std::function<void(Anfang&)>& fuellen) {
 void Netzlauf::SpielAnbinden(Spiel& s) {
     netz::Netzsitzung& n = *sitzung_;
     n.SpielAnbinden(s);
-    n.chatZeile = [this](const std::string& t) { chat_.push_back(t.size() > 1 ? t.substr(1) : std::string()); };
-    n.infoZeile = [this](const std::string& t) { info_.push_back(t); };
     // The windows the player opened by a click close; the engine has no others.
     n.dialogeSchliessen = [&s] {
         std::vector<Bildschirm> bleiben;
@@ -174,6 +172,12 @@ void Netzlauf::SpielAnbinden(Spiel& s) {
             log_.MainLog(zeile);
         }
     };
+}
+
+void Netzlauf::Chat(const std::string& text) {
+    if (!sitzung_) return;
+    sitzung_->chat().setEin(text);
+    sitzung_->chat().Enter();
 }
 
 void Netzlauf::Nachsehen() {
@@ -230,8 +234,8 @@ QJsonObject Netzlauf::Zustand() const {
     o.insert("NetzGeschlecht", zahlen(st.NetzGeschlecht));
     o.insert("NetzKopf", zahlen(st.NetzKopf));
     o.insert("KriegsZaehler", zaehler);
-    o.insert("chat", texte(chat_));
-    o.insert("info", texte(info_));
+    o.insert("chat", n ? texte(n->chat().Aus()) : QJsonArray());
+    o.insert("info", n ? texte(n->info().Aus()) : QJsonArray());
     return o;
 }
 

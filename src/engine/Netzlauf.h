@@ -58,6 +58,8 @@ public:
 
     // Between two steps: what has arrived is handled.
     void Nachsehen();
+    // The step {"chat": TEXT}: typed into the chat's Ein, then Enter.
+    void Chat(const std::string& text);
     bool beendet() const;
     // The end of the network game as the rules end it ("Ende", a lost
     // connection): the message and Beende_Netzspiel.
@@ -81,7 +83,6 @@ private:
     netz::TcpTransport transport_;
     std::unique_ptr<netz::Netzdialog> dialog_;
     std::unique_ptr<netz::Netzsitzung> sitzung_;
-    std::vector<std::string> chat_, info_;
 };
 
 }  // namespace valdor::engine

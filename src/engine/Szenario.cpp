@@ -599,6 +599,9 @@ void Lauf::schritt(const QJsonObject& st) {
         setze(st.value("set").toObject(), true);
     } else if (st.contains("save")) {
         speichern(s(st.value("save").toString()));
+    } else if (st.contains("chat")) {
+        if (!netz_) throw SzenarioFehler("\"chat\" needs a network game (\"net\")");
+        netz_->Chat(s(st.value("chat").toString()));
     } else if (st.contains("dump")) {
         p_.schreibe({{"dump", st.value("dump")}, {"state", zustand()}});
     }

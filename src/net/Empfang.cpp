@@ -153,7 +153,7 @@ void Netzsitzung::HandleSpiel(int von, const Erkannt& e, const std::string& roh)
     };
     // Chat lines need no game; everything else does.
     if (e.art == Art::Chat) {
-        if (chatZeile) chatZeile(e.text);
+        chat_.Empfange(e.text);
         if (host) Senden(e.text);
         return;
     }
@@ -176,7 +176,7 @@ void Netzsitzung::HandleSpiel(int von, const Erkannt& e, const std::string& roh)
             if (!t) return unbekannt();
             if (!Darf(von, t->slot, ":TIT:")) return;
             const Person& p = s.rec(t->slot);
-            if (infoZeile) infoZeile(p.Nam + " von " + p.Lan + " ist nun " + TitleName(t->titel, p.Mann));
+            InfoZeile(p.Nam + " von " + p.Lan + " ist nun " + TitleName(t->titel, p.Mann));
             if (host) Senden(e.text);
             return;
         }
@@ -185,7 +185,7 @@ void Netzsitzung::HandleSpiel(int von, const Erkannt& e, const std::string& roh)
             if (!k) return unbekannt();
             if (!Darf(von, *k, ":SCHULD:")) return;
             const Person& p = s.rec(*k);
-            if (infoZeile) infoZeile(TitleName(p.Tit, p.Mann) + " " + p.Nam + " von " + p.Lan + " ist pleite");
+            InfoZeile(TitleName(p.Tit, p.Mann) + " " + p.Nam + " von " + p.Lan + " ist pleite");
             if (host) Senden(e.text);
             return;
         }
@@ -363,7 +363,7 @@ void Netzsitzung::VerarbeiteKrieg(const Krieg& k) {
         s.z.Chk_Krieg = true;
         if (dialogeSchliessen) dialogeSchliessen();
         s.Box(p.Lan + "s Truppen sind unterwegs\r\nnach " + q.Lan + " !", "Achtung! Kriegsausbruch!");
-        if (infoZeile) infoZeile(Jahrestext(s) + ": " + p.Lan + " greift " + q.Lan + " an!");
+        InfoZeile(Jahrestext(s) + ": " + p.Lan + " greift " + q.Lan + " an!");
     } else {
         KriegNachFlaggen(p);
         KriegNachFlaggen(q);
@@ -372,7 +372,7 @@ void Netzsitzung::VerarbeiteKrieg(const Krieg& k) {
             if (!s.w.Krieg) s.w.AGr = false;
         }
         s.Box(p.Lan + "s Truppen ziehen sich\r\naus " + q.Lan + " zurück!", "Achtung! Friedenserklärung!");
-        if (infoZeile) infoZeile(Jahrestext(s) + ": " + p.Lan + " schließt Frieden mit " + q.Lan + " !");
+        InfoZeile(Jahrestext(s) + ": " + p.Lan + " schließt Frieden mit " + q.Lan + " !");
     }
 }
 

@@ -88,6 +88,15 @@ void Netzsitzung::SpielAnbinden(Spiel& s) {
     spiel_ = &s;
     s.netz = this;
     s.g.Netz = true;
+    // The panels name the players of the game; the chat sends through here.
+    auto namen = [&s](int k) { return k >= 0 && k < s.z.Anzahl ? s.rec(k).Nam : std::string(); };
+    chat_.spielerName = namen;
+    info_.spielerName = namen;
+    chat_.eigeneNr = stand_.EigeneNr;
+    chat_.gastgeber = rolle_ == Rolle::Gastgeber;
+    chat_.senden = [this](const std::string& m) { ChatSenden(m); };
+    chat_.Neuzeichnen();
+    info_.Neuzeichnen();
 }
 
 void Netzsitzung::Gespeichert(Spiel& s, int k, const std::array<bool, 3>* kriegVorher) {
@@ -133,17 +142,17 @@ void Netzsitzung::TitelMelden(Spiel& s, int p, int titel) {
     Senden(TitelText({p, titel}));
     // The host's own news goes to its own panel at once; a guest's comes
     // back from the host.
-    if (rolle_ == Rolle::Gastgeber && infoZeile) {
+    if (rolle_ == Rolle::Gastgeber) {
         const Person& r = s.rec(p);
-        infoZeile(s.w.Nam + " von " + s.w.Lan + " ist nun " + TitleName(titel, r.Mann));
+        InfoZeile(s.w.Nam + " von " + s.w.Lan + " ist nun " + TitleName(titel, r.Mann));
     }
 }
 
 void Netzsitzung::SchuldenMelden(Spiel& s, int p) {
     Senden(SchuldenText(p));
-    if (rolle_ == Rolle::Gastgeber && infoZeile) {
+    if (rolle_ == Rolle::Gastgeber) {
         const Person& r = s.rec(p);
-        infoZeile(TitleName(s.w.Tit, r.Mann) + " " + s.w.Nam + " von " + s.w.Lan + " ist pleite");
+        InfoZeile(TitleName(s.w.Tit, r.Mann) + " " + s.w.Nam + " von " + s.w.Lan + " ist pleite");
     }
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "model/Netzdienst.h"
+#include "net/Chat.h"
 #include "net/Nachricht.h"
 #include "net/Rahmen.h"
 #include "net/Transport.h"
@@ -74,9 +75,6 @@ public:
     std::function<void()> angekommen;
     // The close-all step: every open game dialog is closed.
     std::function<void()> dialogeSchliessen;
-    // A chat line arrived ("!" + line), a line for the information panel.
-    std::function<void(const std::string&)> chatZeile;
-    std::function<void(const std::string&)> infoZeile;
     // The waiting text of the main screen changed (the window redraws).
     std::function<void()> anzeigen;
     // Beende_Netzspiel's steps of the front end: the panels hide; then the
@@ -89,6 +87,11 @@ public:
     std::optional<std::chrono::milliseconds> hoechstens;
 
     Rolle rolle() const { return rolle_; }
+    // The chat and the information panel of the game (their windows show them).
+    Chat& chat() { return chat_; }
+    NetzInfo& info() { return info_; }
+    const Chat& chat() const { return chat_; }
+    const NetzInfo& info() const { return info_; }
     const Netzstand& stand() const { return stand_; }
     Transport& transport() { return t_; }
 
@@ -205,8 +208,12 @@ private:
     void KriegsberichtZeigen(Spiel& s);
     void Spielende(Spiel& s, bool punkteRechnen);
 
+    void InfoZeile(const std::string& zeile) { info_.Add(zeile); }
+
     Transport& t_;
     Rolle rolle_;
+    Chat chat_;
+    NetzInfo info_;
     std::string version_;
     Netzstand stand_;
     std::array<Rahmen, 4> rahmen_{};

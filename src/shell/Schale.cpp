@@ -24,7 +24,10 @@
 #include "ui/frmOptions.h"
 #include "ui/frmTip.h"
 #include "ui/frmLaden.h"
+#include "ui/frmChat.h"
 #include "ui/frmNetz.h"
+#include "ui/frmNetzInfo.h"
+#include "ui/Tafellage.h"
 #include "ui/frmSpiel.h"
 #include "ui/frmSplash.h"
 #include "ui/frmValdor.h"
@@ -307,6 +310,9 @@ void Schale::spielBeginnen(std::unique_ptr<Spielsitzung> s) {
     };
     f.geschlossen = [this] { QTimer::singleShot(0, this, &Schale::spielZuEnde); };
     sitzung_->oeffnen();
+    // A network game's panels beside the main window, over the background.
+    if (sitzung_->chatFenster && sitzung_->infoFenster && !sitzung_->spiel.ende.SpielVorbei)
+        NetzTafelnZeigen(*sitzung_->chatFenster, *sitzung_->infoFenster, f, hg_ && hg_->isVisible() ? hg_.get() : nullptr);
     musik->SpielBeginnt();
 }
 

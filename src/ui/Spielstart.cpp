@@ -5,6 +5,8 @@
 #include "turn/Tipps.h"
 #include "ui/RekordForm.h"
 #include "ui/frmTip.h"
+#include "ui/frmChat.h"
+#include "ui/frmNetzInfo.h"
 #include "ui/frmValdor.h"
 
 namespace valdor {
@@ -27,6 +29,12 @@ void Spielsitzung::netzAnbinden(std::unique_ptr<netz::TcpTransport> t, std::uniq
     netz::Netzsitzung* sitzung = netz.get();
     dialog.abgebrochen = [sitzung] { return sitzung->abbrechen(); };
     fenster->netzAnbinden(*netz);
+    chatFenster = std::make_unique<frmChat>(netz->chat());
+    infoFenster = std::make_unique<frmNetzInfo>(netz->info());
+    netz->tafelnVerbergen = [this] {
+        chatFenster->hide();
+        infoFenster->hide();
+    };
 }
 
 void Spielsitzung::dienste(Einstellungen& cfg) {

@@ -18,6 +18,8 @@
 namespace valdor {
 
 class frmValdor;
+class frmChat;
+class frmNetzInfo;
 
 // One running game and its main screen; lives as long as the main screen.
 struct Spielsitzung {
@@ -30,6 +32,9 @@ struct Spielsitzung {
     // Declared before the window, so the window goes first.
     std::unique_ptr<netz::TcpTransport> transport;
     std::unique_ptr<netz::Netzsitzung> netz;
+    // Its chat and information panels (they go before the session's models).
+    std::unique_ptr<frmChat> chatFenster;
+    std::unique_ptr<frmNetzInfo> infoFenster;
     std::unique_ptr<frmValdor> fenster;
 
     Spielsitzung();

@@ -126,7 +126,7 @@ QSlider::handle:horizontal { width: 16px; height: 20px; margin: -8px 0; border-r
 QToolTip { background: #fff6d8; color: #3a2a1a; border: 1px solid #9a742a; padding: 3px; }
 )";
 
-QFrame* Tafel(QWidget* parent) {
+QFrame* Brett(QWidget* parent) {
     auto* f = new QFrame(parent);
     f->setObjectName(QStringLiteral("Tafel"));
     return f;
@@ -304,7 +304,7 @@ void frmAnfang::bauen() {
     root->addLayout(oben);
 
     // Players: count, then one row each.
-    auto* spieler = Tafel(this);
+    auto* spieler = Brett(this);
     auto* sl = new QVBoxLayout(spieler);
     sl->setContentsMargins(14, 12, 14, 12);
     sl->setSpacing(8);
@@ -361,7 +361,7 @@ void frmAnfang::bauen() {
     oben->addWidget(spieler);
 
     // Settings of the game.
-    auto* einst = Tafel(this);
+    auto* einst = Brett(this);
     einst->setFixedWidth(228);
     auto* el = new QVBoxLayout(einst);
     el->setContentsMargins(14, 12, 14, 14);

@@ -35,6 +35,10 @@ struct Ergebnis {
 
 QJsonObject Klick(const char* name) { return {{"click", name}}; }
 
+// A year of WEITER: pages 1 to 8, the last click ends the turn (and waits
+// for the others).
+constexpr int JAHR = 8;
+
 QJsonArray Weiter(int n) {
     QJsonArray a;
     for (int k = 0; k < n; ++k) a.append(Klick("cmdWeiter"));
@@ -132,7 +136,7 @@ void GleicherStand(const std::vector<Ergebnis>& r, int anzahl) {
 
 TEST(NetzSzenario, TwoComputersPlayWithAWarAndAShareTrade) {
     const int port = FreierPort();
-    // Both begin in 1509 (bonds may be traded) with the host a baron able to
+    // Both begin in 1510 (bonds may be traded) with the host a baron able to
     // wage war; the same "set" on both computers keeps the records alike.
     const QJsonObject setzen{{"Jahr", 1410},
                              {"Spieler[0].Tit", 3},
@@ -141,19 +145,28 @@ TEST(NetzSzenario, TwoComputersPlayWithAWarAndAShareTrade) {
                              {"Spieler[0].Ausb", 6},
                              {"Spieler[0].Ausr", 6},
                              {"Spieler[1].SD", 40},
-                             {"Spieler[1].RT", 10}};
+                             {"Spieler[1].RT", 10},
+                             {"Spieler[1].Ausb", 6},
+                             {"Spieler[1].Ausr", 6}};
     // Page 1 is open: on to page 4, buy a bond of Hessen (row 2), on to
     // page 6, declare war on the first opponent (Hessen), end the year; then
-    // four more years of WEITER.
+    // four more years. Both end at the same year's end, so each holds what
+    // the other sent last.
     const QJsonArray jahr1 = Plus(Plus(Weiter(3), {Klick("Command64")}),
                                   Plus(Weiter(2), {Klick("Command26"), Klick("Command86")}));
-    QJsonObject host = Host(port, 1, Neu("Anna", "Bayern", false), Plus(Plus(jahr1, Weiter(3)), Weiter(4 * 9)));
+    const QJsonArray gruss{QJsonObject{{"chat", "  Guten Tag!"}}};
+    QJsonObject host =
+        Host(port, 1, Neu("Anna", "Bayern", false), Plus(gruss, Plus(Plus(jahr1, Weiter(3)), Weiter(4 * JAHR))));
     host.insert("set", setzen);
-    QJsonObject gast = Gast(port, Neu("Bert", "Hessen"), Weiter(5 * 9 + 20));
+    QJsonObject gast = Gast(port, Neu("Bert", "Hessen"), Plus({QJsonObject{{"chat", "Servus"}}}, Weiter(5 * JAHR)));
     gast.insert("set", setzen);
     const std::vector<Ergebnis> r = Spielen({host, gast});
     ASSERT_EQ(r.size(), 2u);
     for (const Ergebnis& e : r) ASSERT_EQ(e.code, 0) << e.fehler;
+    for (const Ergebnis& e : r) {
+        EXPECT_EQ(e.aus["state"]["turn"]["Jahr"].toInt(), 1415);
+        EXPECT_EQ(e.aus["skipped_steps"].toInt(), 0);
+    }
 
     EXPECT_TRUE(Gesendet(r[0].aus, ":A:0:2:"));
     EXPECT_TRUE(Gesendet(r[0].aus, "!KRIEG;0;1;1;"));
@@ -172,19 +185,31 @@ TEST(NetzSzenario, TwoComputersPlayWithAWarAndAShareTrade) {
     EXPECT_EQ(net["EigeneNr"].toInt(), 1);
     EXPECT_EQ(net["NetzName"].toArray()[0].toString(), "Anna");
     GleicherStand(r, 3);
+    // Both chats hold both lines (the guest's own came back from the host).
+    for (const Ergebnis& e : r) {
+        const QJsonArray chat = e.aus["state"]["net"]["chat"].toArray();
+        EXPECT_TRUE(chat.contains("Anna : \tGuten Tag!")) << QJsonDocument(chat).toJson().toStdString();
+        EXPECT_TRUE(chat.contains("Bert : \tServus"));
+    }
+    // The information panel of the guest has the war.
+    const QJsonArray info = r[1].aus["state"]["net"]["info"].toArray();
+    EXPECT_TRUE(info.contains("1510: Bayern greift Hessen an!")) << QJsonDocument(info).toJson().toStdString();
 }
 
 TEST(NetzSzenario, FourComputersPlayThreeYears) {
     const int port = FreierPort();
-    std::vector<QJsonObject> s{Host(port, 3, Neu("Anna", "Bayern"), Weiter(3 * 9))};
+    std::vector<QJsonObject> s{Host(port, 3, Neu("Anna", "Bayern"), Weiter(3 * JAHR))};
     const char* namen[] = {"Bert", "Cora", "Dirk"};
     const char* laender[] = {"Hessen", "Nassau", "Franken"};
-    for (int k = 0; k < 3; ++k) s.push_back(Gast(port, Neu(namen[k], laender[k]), Weiter(3 * 9 + 20)));
+    for (int k = 0; k < 3; ++k) s.push_back(Gast(port, Neu(namen[k], laender[k]), Weiter(3 * JAHR)));
     const std::vector<Ergebnis> r = Spielen(s);
     ASSERT_EQ(r.size(), 4u);
     for (const Ergebnis& e : r) ASSERT_EQ(e.code, 0) << e.fehler;
-    // Three years passed on every computer.
-    for (const Ergebnis& e : r) EXPECT_GE(e.aus["state"]["turn"]["Jahr"].toInt(), 1402);
+    // Three years passed on every computer, and no step was left over.
+    for (const Ergebnis& e : r) {
+        EXPECT_EQ(e.aus["state"]["turn"]["Jahr"].toInt(), 1402);
+        EXPECT_EQ(e.aus["skipped_steps"].toInt(), 0);
+    }
     GleicherStand(r, 4);
 }
 
