@@ -97,23 +97,13 @@ void Zeile(Spiel& s, int zeile) {
 void Beschriftungen(Spiel& s) {
     Bildschirm& b = s.screen;
     b.setText("lblSpalten4", kSpalten);
-    const std::string verkaufen = Zeilen({"Anleihen verkaufen:", " -5% des Preises"});
     for (int zeile = 1; zeile <= 4; ++zeile) {
         const Zeilenknoepfe& k = kKnoepfe[zeile];
         b.setText(k.minus1, "-1");
         b.setText(k.minus5, "-5");
         b.setText(k.plus1, "+1");
         b.setText(k.plus5, "+5");
-        b[k.minus1].tooltip = verkaufen;
-        b[k.minus5].tooltip = verkaufen;
-        const char* kaufen = zeile == 1 ? "eigene Anleihen kaufen" : "Anleihen kaufen";
-        b[k.plus1].tooltip = kaufen;
-        b[k.plus5].tooltip = kaufen;
-        for (int spalte = 0; spalte <= 3; ++spalte)
-            b[Zelle(zeile, spalte)].tooltip = zeile == 1 ? "Ihre eigenen Staatsanleihen" : "Ausländische Staatsanleihen";
     }
-    b["lblAktienEin"].tooltip = Zeilen({"Einnahmen aus Verzinsung von", "ausl. Staatsanleihen"});
-    b["lblAktienAus"].tooltip = "Ausgaben an ausländische Besitzer Ihrer Staatsanleihen";
 }
 
 // Yearly change of the own bond value by the draw r.
@@ -251,6 +241,25 @@ Seitenknoepfe Seite4Knoepfe() {
         {"Command44", 4, Verkauf<4, 1>}, {"Command164", 4, Verkauf<4, 5>},
         {"Command84", 4, Kauf<4, 1>},    {"Command124", 4, Kauf<4, 5>},
     };
+}
+
+Schwebefelder Seite4Schweben() {
+    const auto fest = [](const std::string& name, const std::string& text) {
+        return InfoFeld(name, 4, [text](const Spiel&) { return text; });
+    };
+    Schwebefelder f;
+    const std::string verkaufen = Zeilen({"", "Anleihen verkaufen:", " -5% des Preises"});
+    for (int zeile = 1; zeile <= 4; ++zeile) {
+        const Zeilenknoepfe& k = kKnoepfe[zeile];
+        const std::string kaufen = zeile == 1 ? "\r\neigene Anleihen kaufen" : "\r\nAnleihen kaufen";
+        for (const char* n : {k.plus1, k.plus5}) f.push_back(fest(n, kaufen));
+        for (const char* n : {k.minus1, k.minus5}) f.push_back(fest(n, verkaufen));
+        const std::string zelle = zeile == 1 ? "\r\nIhre eigenen Staatsanleihen" : "\r\nAusländische Staatsanleihen";
+        for (int spalte = 0; spalte <= 3; ++spalte) f.push_back(fest(Zelle(zeile, spalte), zelle));
+    }
+    f.push_back(fest("lblAktienEin", Zeilen({"", "Einnahmen aus Verzinsung von", "ausl. Staatsanleihen"})));
+    f.push_back(fest("lblAktienAus", "\r\nAusgaben an ausländische Besitzer Ihrer Staatsanleihen"));
+    return f;
 }
 
 }  // namespace valdor

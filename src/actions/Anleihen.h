@@ -13,6 +13,7 @@
 //   lblAktienAus, lblAktienEin (interest paid and received this year);
 //   lblGeld, the money panel of the window.
 
+#include "actions/Hilfeflaechen.h"
 #include "actions/Seitenknopf.h"
 
 namespace valdor {
@@ -31,5 +32,7 @@ void SeiteVierZeichnen(Spiel& s);
 void AnleihenhandelMelden(Spiel& s, int zeile);
 
 Seitenknoepfe Seite4Knoepfe();
+// The help texts of the page in lblINFO.
+Schwebefelder Seite4Schweben();
 
 }  // namespace valdor

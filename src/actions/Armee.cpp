@@ -100,46 +100,6 @@ std::string Lastwort(int kraft, double verl) {
     return "ausgelastet";
 }
 
-void Hilfetexte(Spiel& s) {
-    Bildschirm& b = s.screen;
-    const Arbeitskopie& w = s.w;
-    const Armeewerte& a = s.armee;
-    const std::string sp = std::to_string(a.Soldatenpreis), rp = std::to_string(a.Reiterpreis);
-    const std::string ausb = std::to_string(a.Ausbildungskosten), ausr = std::to_string(a.Ruestungskosten);
-    b["Command46"].tooltip = kNl + "Soldat entlassen" + kNl + "(" + sp + " Taler)";
-    b["Command56"].tooltip = kNl + "Soldat einstellen" + kNl + "(" + sp + " Taler)";
-    b["Command116"].tooltip = kNl + "Reiter entlassen" + kNl + "(" + rp + " Taler)";
-    b["Command126"].tooltip = kNl + "Reiter einstellen" + kNl + "(" + rp + " Taler)";
-    const std::string max = kNl + "Max. " + std::to_string(12 * w.Tit) + kNl + " Soldaten und Reiter";
-    b["lblSold6"].tooltip = max;
-    b["lblReiter6"].tooltip = max;
-    b["Command66"].tooltip = kNl + "Steigerung der Ausbildung! Kosten: " + ausb + " Taler";
-    b["Command76"].tooltip = kNl + "Modernisierung Ihrer Söldner! Kostenpunkt: " + ausr + " Taler";
-    b["lblAusb6"].tooltip = w.Ausb == 15 ? kNl + "Ihre Söldner sind hervorragend ausgebildet!"
-                                         : kNl + "Max. 15" + kNl + "Ausbildungen möglich" + kNl + "Kosten : " +
-                                               ausb + " Taler";
-    b["lblAusr6"].tooltip = w.Ausr == 15 ? kNl + "Ihre Söldner sind hervorragend ausgerüstet!"
-                                         : kNl + "Max. 15" + kNl + "Ausrüstungen möglich" + kNl + "Kosten: " + ausr +
-                                               " Taler";
-    b["cmdMoral"].tooltip = kNl + "Erhöht die Moral Ihrer Söldner";
-    b["cmdHeilen6"].tooltip = kNl + "Verringert den Verlust Ihrer Armee";
-    const bool moral = a.Hilfsmodus;
-    const double p = moral ? a.Moralkosten : a.Heilkosten;
-    const std::string was = moral ? "Erhöht die Moral" : "Verringert den Verlust";
-    b["cmd6Gering"].tooltip = kNl + was + kNl + "nur geringfügig!" + kNl + "Kosten: " + NumText(p) + " Taler";
-    b["cmd6Mittel"].tooltip = kNl + was + " angemessen!" + kNl + "Kosten: " + NumText(2 * p) + " Taler";
-    b["cmd6Viel"].tooltip = kNl + was + " erheblich!" + kNl + "Kosten: " + NumText(3 * p) + " Taler";
-    const std::string moralText = kNl + "Ihr Militär ist " + Moralwort(w.Moral);
-    const std::string kraftText = kNl + "Die Stärke Ihrer Armee ist " + Staerkewort(w.Kraft, w.Tit);
-    const std::string lastText = kNl + "Ihr Militär ist " + Lastwort(w.Kraft, w.Verl);
-    b[Label56(0)].tooltip = moralText;
-    b["lblMoral6"].tooltip = moralText;
-    b[Label56(1)].tooltip = kraftText;
-    b["lblKraft6"].tooltip = kraftText;
-    b[Label56(2)].tooltip = lastText;
-    b["lblVerlust6"].tooltip = lastText;
-}
-
 // The support base is drawn once a turn; the prices follow it.
 void Unterhalt(Spiel& s) {
     const double a = std::min(s.z.Jahr - 1398, 70);
@@ -272,7 +232,6 @@ void HilfeOeffnen(Spiel& s, bool moral) {
         s.screen.setText("lbl6Help", moral ? " Moral  steigern: " : " Verluste  ausgleichen: ");
         Hilfeknoepfe(s, true);
         s.armee.Hilfsmodus = moral;
-        Hilfetexte(s);
         ++s.screen.version;
     }
 }
@@ -358,7 +317,6 @@ void ArmeeZeichnen(Spiel& s) {
     }
     s.rec(s.z.i);  // checks the slot
     s.g.MilStaerke[static_cast<std::size_t>(s.z.i)] = CInt(w.Kraft - w.Verl);
-    Hilfetexte(s);
     ++b.version;
 }
 
@@ -379,6 +337,79 @@ Seitenknoepfe Seite6Knoepfe() {
         {"cmd6Mittel", 6, [](Spiel& s) { Hilfe(s, 2); }},
         {"cmd6Viel", 6, [](Spiel& s) { Hilfe(s, 3); }},
     };
+}
+
+Schwebefelder Seite6Schweben() {
+    const auto text = [](const char* name, Hilfetext t) { return InfoFeld(name, 6, std::move(t)); };
+    const auto preis = [](const char* was, Integer Armeewerte::*p) {
+        return [was, p](const Spiel& s) { return kNl + was + kNl + "(" + std::to_string(s.armee.*p) + " Taler)"; };
+    };
+    const Hilfetext max = [](const Spiel& s) {
+        return kNl + "Max. " + std::to_string(12 * s.w.Tit) + kNl + " Soldaten und Reiter";
+    };
+    // The support buttons name their mode and their price at one, two or
+    // three times the smallest support.
+    const auto stufe = [](int b) {
+        return [b](const Spiel& s) {
+            const bool moral = s.armee.Hilfsmodus;
+            const double p = b * static_cast<double>(moral ? s.armee.Moralkosten : s.armee.Heilkosten);
+            const std::string was = moral ? "Erhöht die Moral" : "Verringert den Verlust";
+            const std::string wie = b == 1 ? kNl + "nur geringfügig!" : b == 2 ? " angemessen!" : " erheblich!";
+            return kNl + was + wie + kNl + "Kosten: " + NumText(p) + " Taler";
+        };
+    };
+    const Hilfetext moral = [](const Spiel& s) { return kNl + "Ihr Militär ist " + Moralwort(s.w.Moral); };
+    const Hilfetext kraft = [](const Spiel& s) {
+        return kNl + "Die Stärke Ihrer Armee ist " + Staerkewort(s.w.Kraft, s.w.Tit);
+    };
+    const Hilfetext last = [](const Spiel& s) { return kNl + "Ihr Militär ist " + Lastwort(s.w.Kraft, s.w.Verl); };
+    Schwebefelder f = {
+        text("Command46", preis("Soldat entlassen", &Armeewerte::Soldatenpreis)),
+        text("Command56", preis("Soldat einstellen", &Armeewerte::Soldatenpreis)),
+        text("Command116", preis("Reiter entlassen", &Armeewerte::Reiterpreis)),
+        text("Command126", preis("Reiter einstellen", &Armeewerte::Reiterpreis)),
+        text("lblSold6", max),
+        text("lblReiter6", max),
+        text("Command66",
+             [](const Spiel& s) {
+                 return kNl + "Steigerung der Ausbildung! Kosten: " + std::to_string(s.armee.Ausbildungskosten) +
+                        " Taler";
+             }),
+        text("Command76",
+             [](const Spiel& s) {
+                 return kNl + "Modernisierung Ihrer Söldner! Kostenpunkt: " + std::to_string(s.armee.Ruestungskosten) +
+                        " Taler";
+             }),
+        text("lblAusb6",
+             [](const Spiel& s) {
+                 return s.w.Ausb == 15 ? kNl + "Ihre Söldner sind hervorragend ausgebildet!"
+                                       : kNl + "Max. 15" + kNl + "Ausbildungen möglich" + kNl + "Kosten : " +
+                                             std::to_string(s.armee.Ausbildungskosten) + " Taler";
+             }),
+        text("lblAusr6",
+             [](const Spiel& s) {
+                 return s.w.Ausr == 15 ? kNl + "Ihre Söldner sind hervorragend ausgerüstet!"
+                                       : kNl + "Max. 15" + kNl + "Ausrüstungen möglich" + kNl + "Kosten: " +
+                                             std::to_string(s.armee.Ruestungskosten) + " Taler";
+             }),
+        text("cmdMoral", [](const Spiel&) { return kNl + "Erhöht die Moral Ihrer Söldner"; }),
+        text("cmdHeilen6", [](const Spiel&) { return kNl + "Verringert den Verlust Ihrer Armee"; }),
+        text("cmd6Gering", stufe(1)),
+        text("cmd6Mittel", stufe(2)),
+        text("cmd6Viel", stufe(3)),
+        text("Label56(0)", moral),
+        text("lblMoral6", moral),
+        text("Label56(1)", kraft),
+        text("lblKraft6", kraft),
+        text("Label56(2)", last),
+        text("lblVerlust6", last),
+    };
+    // The opponents: at war with each or not.
+    const std::pair<const char*, bool Arbeitskopie::*> gegner[] = {
+        {"Label26", &Arbeitskopie::Krieg2}, {"Label36", &Arbeitskopie::Krieg3}, {"Label46", &Arbeitskopie::Krieg4}};
+    for (const auto& [name, krieg] : gegner)
+        f.push_back(text(name, [k = krieg](const Spiel& s) { return kNl + WarStateText(BoolValue(s.w.*k)); }));
+    return f;
 }
 
 }  // namespace valdor

@@ -17,6 +17,7 @@
 //   the war part: Command26, Command36, the opponents Label26, Label36,
 //     Label46 and their buttons Command86, Command96, Command106.
 
+#include "actions/Hilfeflaechen.h"
 #include "actions/Seitenknopf.h"
 
 namespace valdor {
@@ -37,5 +38,7 @@ void SeiteSechsVerlassen(Spiel& s);
 void KriegsteilZeichnen(Spiel& s);
 
 Seitenknoepfe Seite6Knoepfe();
+// The help texts of the army panel and of the opponents in lblINFO.
+Schwebefelder Seite6Schweben();
 
 }  // namespace valdor

@@ -35,38 +35,6 @@ void Beschriftungen(Spiel& s) {
     b.setText("SoldRunter", "<<");
     b.setText("SoldHoch", ">>");
     b.setText("lblSchiffeAus", "Schiffe :");
-    b["lblKM"].tooltip = kNl + "Ausgaben für Ihre Kornmühlen";
-    b["lblMP"].tooltip = kNl + "Ausgaben für Ihre Marktplätze";
-    b["Wenig_KM"].tooltip = kNl + "Ausgaben für Kornmühlen sparen";
-    b["Wenig_MP"].tooltip = kNl + "Ausgaben für Marktplätze sparen";
-    b["SoldHoch"].tooltip = kNl + "Erhöht den Sold für Ihr Militär";
-    b["SoldRunter"].tooltip = kNl + "Verringert den Sold für Ihr Militär";
-    // These act as the bare window: no help text.
-    for (const char* n : {"Mehr_KM", "Mehr_MP", "lblSold", "lblGeld"}) b[n].tooltip.clear();
-}
-
-// The help texts over the amounts name the live counts.
-void Hilfetexte(Spiel& s) {
-    Bildschirm& b = s.screen;
-    const Arbeitskopie& w = s.w;
-    const Ausgabenwerte& a = s.ausgaben;
-    const std::string texte[6] = {
-        kNl + "Ausgaben für" + kNl + NumText(w.KM) + " Kornmühlen",
-        kNl + "Ausgaben für" + kNl + NumText(w.MP) + " Marktplätze",
-        kNl + "Ausgaben für" + kNl + NumText(w.GH) + " Gehöfte",
-        kNl + "Ausgaben für" + kNl + NumText(w.ST) + " Straßen in" + kNl + "Ihrem Land",
-        kNl + "Ausgaben für" + kNl + std::to_string(w.PZ) + " Aufseher" + kNl + "im Volk",
-        kNl + "Ausgaben für" + kNl + std::to_string(w.SD) + " Soldaten und " + kNl + std::to_string(w.RT) +
-            " Reiter",
-    };
-    for (int k = 0; k < 6; ++k) {
-        b[Zelle(k)].tooltip = texte[k];
-        b[Beschriftung(k + 1)].tooltip = texte[k];
-    }
-    const std::string schiffe = kNl + "Ausgaben für " + kNl + std::to_string(a.HS_Gesamt) + " Handels- und " + kNl +
-                                std::to_string(a.KS_Gesamt) + " Kriegsschiffe";
-    b["lblSchiffeAus"].tooltip = schiffe;
-    b["lblSchiffeAusTaler"].tooltip = schiffe;
 }
 
 void SoldZeichnen(Spiel& s) { s.screen.setText("lblSold", "Sold : " + std::to_string(s.w.Sold) + " Taler"); }
@@ -206,7 +174,6 @@ void AusgabenRechnen(Spiel& s) {
         Neuberechnung(s);
     else
         ErsteRechnung(s);
-    Hilfetexte(s);
     ++s.screen.version;
 }
 
@@ -229,6 +196,49 @@ Seitenknoepfe Seite3Knoepfe() {
         {"SoldHoch", 3, [](Spiel& s) { SoldAendern(s, 1); }},
         {"SoldRunter", 3, [](Spiel& s) { SoldAendern(s, -1); }},
     };
+}
+
+Schwebefelder Seite3Schweben() {
+    const auto fest = [](const char* name, const char* text) {
+        const std::string t = kNl + text;
+        return InfoFeld(name, 3, [t](const Spiel&) { return t; });
+    };
+    Schwebefelder f = {
+        fest("lblKM", "Ausgaben für Ihre Kornmühlen"),
+        fest("lblMP", "Ausgaben für Ihre Marktplätze"),
+        fest("Wenig_KM", "Ausgaben für Kornmühlen sparen"),
+        fest("Wenig_MP", "Ausgaben für Marktplätze sparen"),
+        fest("SoldHoch", "Erhöht den Sold für Ihr Militär"),
+        fest("SoldRunter", "Verringert den Sold für Ihr Militär"),
+        LeerFeld("Mehr_KM", 3),
+        LeerFeld("Mehr_MP", 3),
+        LeerFeld("lblSold", 3),
+    };
+    // Each amount and its caption name what is paid for, in live counts.
+    const Hilfetext posten[6] = {
+        [](const Spiel& s) { return kNl + "Ausgaben für" + kNl + NumText(s.w.KM) + " Kornmühlen"; },
+        [](const Spiel& s) { return kNl + "Ausgaben für" + kNl + NumText(s.w.MP) + " Marktplätze"; },
+        [](const Spiel& s) { return kNl + "Ausgaben für" + kNl + NumText(s.w.GH) + " Gehöfte"; },
+        [](const Spiel& s) {
+            return kNl + "Ausgaben für" + kNl + NumText(s.w.ST) + " Straßen in" + kNl + "Ihrem Land";
+        },
+        [](const Spiel& s) { return kNl + "Ausgaben für" + kNl + std::to_string(s.w.PZ) + " Aufseher" + kNl + "im Volk"; },
+        [](const Spiel& s) {
+            return kNl + "Ausgaben für" + kNl + std::to_string(s.w.SD) + " Soldaten und " + kNl +
+                   std::to_string(s.w.RT) + " Reiter";
+        },
+    };
+    for (int k = 0; k < 6; ++k) {
+        f.push_back(InfoFeld(Zelle(k), 3, posten[k]));
+        f.push_back(InfoFeld(Beschriftung(k + 1), 3, posten[k]));
+    }
+    const Hilfetext schiffe = [](const Spiel& s) {
+        return kNl + "Ausgaben für " + kNl + std::to_string(s.ausgaben.HS_Gesamt) + " Handels- und " + kNl +
+               std::to_string(s.ausgaben.KS_Gesamt) + " Kriegsschiffe";
+    };
+    f.push_back(InfoFeld("lblSchiffeAus", 3, schiffe));
+    f.push_back(InfoFeld("lblSchiffeAusTaler", 3, schiffe));
+    return f;
 }
 
 }  // namespace valdor

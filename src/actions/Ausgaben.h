@@ -13,6 +13,7 @@
 //   ships      lblSchiffeAus and its cell lblSchiffeAusTaler (title 5 and up)
 //   lblGeld    the money that would remain
 
+#include "actions/Hilfeflaechen.h"
 #include "actions/Seitenknopf.h"
 
 namespace valdor {
@@ -28,5 +29,7 @@ void AusgabenRechnen(Spiel& s);
 void AusgabenBuchen(Spiel& s);
 
 Seitenknoepfe Seite3Knoepfe();
+// The help texts of the page in lblINFO.
+Schwebefelder Seite3Schweben();
 
 }  // namespace valdor

@@ -63,33 +63,6 @@ long long Unterwegs(const Region& r, bool krieg) {
     return krieg ? static_cast<long long>(r.KS1) + r.KS2 + r.KS3 : static_cast<long long>(r.HS1) + r.HS2 + r.HS3;
 }
 
-void Hilfetexte(Spiel& s) {
-    Bildschirm& b = s.screen;
-    const Arbeitskopie& w = s.w;
-    const int E = Leichtigkeit(s);
-    b["cmdKH"].tooltip = Zeilen({"", "1 Handelsschiff", "bauen:", "Kosten: " + Zahl(HandelsschiffPreis(E)) + " Taler"});
-    b["cmdKS"].tooltip = Zeilen({"", "1 Kriegsschiff", "bauen:", "Kosten: " + Zahl(KriegsschiffPreis(E)) + " Taler"});
-    b["cmdVH"].tooltip = Zeilen({"", "1 Handelsschiff", "verkaufen:", "-25 % des Neupreises"});
-    b["cmdVS"].tooltip = Zeilen({"", "1 Kriegsschiff", "verkaufen:", "-25 % des Neupreises"});
-    const std::string bau = Zeilen({"", "Im Bau: ",
-                                    Zahl(w.HS_Bau) + (w.HS_Bau == 1 ? " Handelsschiff" : " Handelsschiffe"),
-                                    Zahl(w.KS_Bau) + (w.KS_Bau == 1 ? " Kriegsschiff" : " Kriegsschiffe")});
-    for (const std::string& n : {Feld("lblSchiffO", 0), Feld("lblSchiffO", 5), Feld("lblHSchiff", 0), Feld("lblKSchiff", 0)})
-        b[n].tooltip = bau;
-    const std::string hafen = Zeilen({"", "Im Hafen: ", Zahl(w.HS_Hafen) + " Handelsschiffe",
-                                      Zahl(w.KS_Hafen) + " Kriegsschiffe"});
-    for (const std::string& n : {Feld("lblSchiffO", 1), Feld("lblSchiffO", 6), Feld("lblHSchiff", 1), Feld("lblKSchiff", 1)})
-        b[n].tooltip = hafen;
-    for (int r = 1; r <= 3; ++r) {
-        const Region g = Reg(w, r);
-        const std::string t = Zeilen({"", std::string(g.name) + ": ", Zahl(Unterwegs(g, false)) + " Handelsschiffe",
-                                      Zahl(Unterwegs(g, true)) + " Kriegsschiffe"});
-        for (const std::string& n : {Feld("lblSchiffO", r + 1), Feld("lblSchiffO", r + 6), Feld("lblSchiffO", r + 12),
-                                     Feld("lblHSchiff", r + 1), Feld("lblKSchiff", r + 1)})
-            b[n].tooltip = t;
-    }
-}
-
 void Beschriftungen(Spiel& s) {
     Bildschirm& b = s.screen;
     b.setText("cmdKH", "Handelsschiff &kaufen >>");
@@ -225,7 +198,6 @@ void FlotteZeichnen(Spiel& s) {
         b.setText(Feld("lblSchiffO", k + 12), zustand);
     }
     b.setText("lblGeld", Zeilen({"Sie besitzen : ", w.Gel.toString() + " Taler"}));
-    Hilfetexte(s);
     ++b.version;
 }
 
@@ -426,6 +398,49 @@ Seitenknoepfe FlottenKnoepfe() {
         {"cmdSend", -1, DialogSenden, f},
         {"Command1", -1, DialogSchliessen, f},
     };
+}
+
+Schwebefelder FlotteSchweben() {
+    const auto text = [](const std::string& name, Hilfetext t) { return InfoFeld(name, SEITE_FLOTTE, std::move(t)); };
+    const auto kauf = [](const char* schiff, Long (*preis)(int)) {
+        return [schiff, preis](const Spiel& s) {
+            return Zeilen({"", schiff, "bauen:", "Kosten: " + Zahl(preis(Leichtigkeit(s))) + " Taler"});
+        };
+    };
+    const auto verkauf = [](const char* schiff) {
+        return [schiff](const Spiel&) { return Zeilen({"", schiff, "verkaufen:", "-25 % des Neupreises"}); };
+    };
+    Schwebefelder f = {
+        text("cmdKH", kauf("1 Handelsschiff", HandelsschiffPreis)),
+        text("cmdKS", kauf("1 Kriegsschiff", KriegsschiffPreis)),
+        text("cmdVH", verkauf("1 Handelsschiff")),
+        text("cmdVS", verkauf("1 Kriegsschiff")),
+    };
+    // The columns: owned (those under construction), in port, and each
+    // region with its expedition's state.
+    const Hilfetext bau = [](const Spiel& s) {
+        const Arbeitskopie& w = s.w;
+        return Zeilen({"", "Im Bau: ", Zahl(w.HS_Bau) + (w.HS_Bau == 1 ? " Handelsschiff" : " Handelsschiffe"),
+                       Zahl(w.KS_Bau) + (w.KS_Bau == 1 ? " Kriegsschiff" : " Kriegsschiffe")});
+    };
+    for (const std::string& n : {Feld("lblSchiffO", 0), Feld("lblSchiffO", 5), Feld("lblHSchiff", 0), Feld("lblKSchiff", 0)})
+        f.push_back(text(n, bau));
+    const Hilfetext hafen = [](const Spiel& s) {
+        return Zeilen({"", "Im Hafen: ", Zahl(s.w.HS_Hafen) + " Handelsschiffe", Zahl(s.w.KS_Hafen) + " Kriegsschiffe"});
+    };
+    for (const std::string& n : {Feld("lblSchiffO", 1), Feld("lblSchiffO", 6), Feld("lblHSchiff", 1), Feld("lblKSchiff", 1)})
+        f.push_back(text(n, hafen));
+    for (int r = 1; r <= 3; ++r) {
+        const Hilfetext region = [r](const Spiel& s) {
+            const Region g = Reg(s.w, r);
+            return Zeilen({"", std::string(g.name) + ": ", Zahl(Unterwegs(g, false)) + " Handelsschiffe",
+                           Zahl(Unterwegs(g, true)) + " Kriegsschiffe"});
+        };
+        for (const std::string& n : {Feld("lblSchiffO", r + 1), Feld("lblSchiffO", r + 6), Feld("lblSchiffO", r + 12),
+                                     Feld("lblHSchiff", r + 1), Feld("lblKSchiff", r + 1)})
+            f.push_back(text(n, region));
+    }
+    return f;
 }
 
 }  // namespace valdor

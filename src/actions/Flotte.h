@@ -21,6 +21,7 @@
 
 #include <string>
 
+#include "actions/Hilfeflaechen.h"
 #include "actions/Seitenknopf.h"
 #include "core/Zahlen.h"
 
@@ -57,5 +58,7 @@ bool RegionBelegt(const Spiel& s, int region);
 std::string RegionName(int region);
 
 Seitenknoepfe FlottenKnoepfe();
+// The help texts of the fleet page in lblINFO.
+Schwebefelder FlotteSchweben();
 
 }  // namespace valdor

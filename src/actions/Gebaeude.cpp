@@ -147,12 +147,6 @@ void Beschriftungen(Spiel& s) {
     b[kStrassen.fuenf].tooltip = "bauen";
     b[kPolizei.plus].tooltip = "einstellen";
     b[kPolizei.fuenf].tooltip = "einstellen";
-    // What each row is good for, shown over its count.
-    b["txtKM2"].tooltip = "...sichern Ihre Einnahmen";
-    b["txtMP2"].tooltip = "...sichern Ihre Einnahmen";
-    b["txtGH2"].tooltip = "...sichern die Nahrung (Korn) für Ihr Volk";
-    b["txtStr2"].tooltip = "...sind notwendig, um alle Gebäude in Ihrem Land zu erreichen";
-    b["txtBullen2"].tooltip = "...sorgen für Ordnung in Ihrem Volk und halten Unruhen in Grenzen";
     // The land view.
     b.setText("cmdLand2", "&Land anzeigen         ");
     b["cmdLand2"].tooltip = "Ihr prachtvolles Land";
@@ -233,6 +227,20 @@ Seitenknoepfe Seite2Knoepfe() {
         {kPolizei.plus, 2, [](Spiel& s) { Polizei(s, 1); }},
         {kPolizei.fuenf, 2, [](Spiel& s) { Polizei(s, 5); }},
     };
+}
+
+Schwebefelder Seite2Schweben() {
+    // What each row is good for, on the row itself.
+    const std::pair<const char*, const char*> zeilen[] = {
+        {"txtKM2", "...sichern Ihre Einnahmen"},
+        {"txtMP2", "...sichern Ihre Einnahmen"},
+        {"txtGH2", "...sichern die Nahrung (Korn) für Ihr Volk"},
+        {"txtStr2", "...sind notwendig, um alle Gebäude in Ihrem Land zu erreichen"},
+        {"txtBullen2", "...sorgen für Ordnung in Ihrem Volk und halten Unruhen in Grenzen"},
+    };
+    Schwebefelder f;
+    for (const auto& [zelle, text] : zeilen) f.push_back(ErklaerungsFeld(zelle, text, zelle));
+    return f;
 }
 
 }  // namespace valdor

@@ -15,6 +15,7 @@
 //   lblGeld, the money panel of the window ("Sie besitzen noch ", line break,
 //   Gel, " Taler").
 
+#include "actions/Hilfeflaechen.h"
 #include "actions/Seitenknopf.h"
 
 namespace valdor {
@@ -28,5 +29,7 @@ void SeiteZweiOeffnen(Spiel& s);
 void SeiteZweiZeichnen(Spiel& s);
 
 Seitenknoepfe Seite2Knoepfe();
+// The rows' remarks in lblHilfe.
+Schwebefelder Seite2Schweben();
 
 }  // namespace valdor

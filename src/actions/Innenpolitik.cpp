@@ -57,37 +57,6 @@ void Beschriftungen(Spiel& s) {
     b.setText("Zur5", "&Zurück");
 }
 
-// The help texts of the page; the prices and shares change with every redraw.
-void Hilfetexte(Spiel& s) {
-    Bildschirm& b = s.screen;
-    const Innenwerte& in = s.innen;
-    const Currency gel = s.w.Gel;
-    const std::string nl = "\r\n";
-    b["c15"].tooltip = nl + "Verringert den Steuersatz für Ihre Bürger";
-    b["c25"].tooltip = nl + "Erhöht den Steuersatz für Ihre Bürger";
-    b["c35"].tooltip = nl + "Verringert den Zollsatz für Ein- und Auswanderung";
-    b["c45"].tooltip = nl + "Erhöht den Zollsatz für Ein- und Auswanderung";
-    b["c55"].tooltip = nl + "Verringert die Härte der richterlichen Gewalt";
-    b["c65"].tooltip = nl + "Erhöht die Härte der richterlichen Gewalt";
-    b["lblSeu5"].tooltip = nl + "Momentaner Steuersatz für" + nl + "dieses Jahr";
-    b["lblZol5"].tooltip = nl + "Momentarer Zollsatz für dieses Jahr";
-    b["lblJustiz5"].tooltip = nl + "Momentane Härte der richterlichen Gewalt";
-    b["lblStimmung5"].tooltip = nl + "Momentane politische Stimmung im Volk";
-    b["Command85"].tooltip = nl + "Erhöhen Sie die Stimmung mit Hilfe von politischen Mitteln";
-    b["Opp5"].tooltip =
-        nl + "Erhöht die Stimmung erheblich!" + nl + "Kosten : " + NumText(in.Verfolgungspreis) + " Taler";
-    b["Hin5"].tooltip =
-        nl + "Erhöht die Stimmung angemessen!" + nl + "Kosten : " + NumText(in.Hinrichtungspreis) + " Taler";
-    b["Pro5"].tooltip =
-        nl + "Erhöht die Stimmung nur gering!" + nl + "Kosten : " + NumText(in.Propagandapreis) + " Taler";
-    b["Command175"].tooltip = kSpendenText;
-    b["lblSoz5"].tooltip = kSpendenText;
-    b["Alles5"].tooltip = nl + "Wäre:" + nl + gel.toString() + " Taler";
-    const std::pair<const char*, long long> teile[] = {{"Halb5", 2}, {"Viertel5", 4}, {"Zehn5", 10}, {"Zwanz5", 20}};
-    for (const auto& [name, n] : teile)
-        b[name].tooltip = nl + "Ergibt:" + nl + std::to_string(Anteil(gel, n)) + " Taler";
-}
-
 // The prices of the measures rise with the years and fall with the ease.
 void Preise(Spiel& s) {
     Innenwerte& in = s.innen;
@@ -172,17 +141,15 @@ void SpendeOeffnen(Spiel& s) {
         return;
     }
     s.innen.Spendenmodus = true;
-    Bildschirm& b = s.screen;
-    b.setText("lblINFO", kSpendenText);
-    b.zeige("lblINFO", true);
-    for (const char* n : kSpenden) b[n].aktiv = true;
+    ZeigeInfo(s, kSpendenText);
+    for (const char* n : kSpenden) s.screen[n].aktiv = true;
     Sperren(s, true);
 }
 
 void SpendeSchliessen(Spiel& s) {
     Bildschirm& b = s.screen;
     for (const char* n : kSpenden) b[n].aktiv = false;
-    b.zeige("lblINFO", false);
+    InfoVerbergen(s);
     Sperren(s, false);
     SeiteFuenfZeichnen(s);
 }
@@ -236,7 +203,6 @@ void SeiteFuenfZeichnen(Spiel& s) {
     b.setText("lblSoz5", " Sozialausgaben : " + std::to_string(s.z.Soz) + " Taler");
     b.zeige("Command175", !in.Gespendet);
     b.zeige("Command85", !in.Massnahme);
-    Hilfetexte(s);
     ++b.version;
     Warnungen(s);
 }
@@ -262,6 +228,51 @@ Seitenknoepfe Seite5Knoepfe() {
         {"Zwanz5", 5, [](Spiel& s) { Spenden(s, 20); }},
         {"Zur5", 5, SpendeSchliessen},
     };
+}
+
+Schwebefelder Seite5Schweben() {
+    const std::string nl = "\r\n";
+    const auto fest = [](const char* name, const std::string& text) {
+        return InfoFeld(name, 5, [text](const Spiel&) { return text; });
+    };
+    Schwebefelder f = {
+        fest("c15", nl + "Verringert den Steuersatz für Ihre Bürger"),
+        fest("c25", nl + "Erhöht den Steuersatz für Ihre Bürger"),
+        fest("c35", nl + "Verringert den Zollsatz für Ein- und Auswanderung"),
+        fest("c45", nl + "Erhöht den Zollsatz für Ein- und Auswanderung"),
+        fest("c55", nl + "Verringert die Härte der richterlichen Gewalt"),
+        fest("c65", nl + "Erhöht die Härte der richterlichen Gewalt"),
+        fest("lblSeu5", nl + "Momentaner Steuersatz für" + nl + "dieses Jahr"),
+        fest("lblZol5", nl + "Momentarer Zollsatz für dieses Jahr"),
+        fest("lblJustiz5", nl + "Momentane Härte der richterlichen Gewalt"),
+        fest("lblStimmung5", nl + "Momentane politische Stimmung im Volk"),
+        fest("Command85", nl + "Erhöhen Sie die Stimmung mit Hilfe von politischen Mitteln"),
+        fest("Command175", kSpendenText),
+        fest("lblSoz5", kSpendenText),
+        InfoFeld("Opp5", 5,
+                 [nl](const Spiel& s) {
+                     return nl + "Erhöht die Stimmung erheblich!" + nl + "Kosten : " +
+                            NumText(s.innen.Verfolgungspreis) + " Taler";
+                 }),
+        InfoFeld("Hin5", 5,
+                 [nl](const Spiel& s) {
+                     return nl + "Erhöht die Stimmung angemessen!" + nl + "Kosten : " +
+                            NumText(s.innen.Hinrichtungspreis) + " Taler";
+                 }),
+        InfoFeld("Pro5", 5,
+                 [nl](const Spiel& s) {
+                     return nl + "Erhöht die Stimmung nur gering!" + nl + "Kosten : " +
+                            NumText(s.innen.Propagandapreis) + " Taler";
+                 }),
+        InfoFeld("Alles5", 5, [nl](const Spiel& s) { return nl + "Wäre:" + nl + s.w.Gel.toString() + " Taler"; }),
+        {"Zu5", 5, InfoVerbergen},
+    };
+    const std::pair<const char*, long long> teile[] = {{"Halb5", 2}, {"Viertel5", 4}, {"Zehn5", 10}, {"Zwanz5", 20}};
+    for (const auto& [name, n] : teile)
+        f.push_back(InfoFeld(name, 5, [nl, n = n](const Spiel& s) {
+            return nl + "Ergibt:" + nl + std::to_string(Anteil(s.w.Gel, n)) + " Taler";
+        }));
+    return f;
 }
 
 }  // namespace valdor

@@ -14,6 +14,7 @@
 //   lblGeld, the money panel of the window;
 //   cmdWeiter, disabled while a measure or the donation is open.
 
+#include "actions/Hilfeflaechen.h"
 #include "actions/Seitenknopf.h"
 
 namespace valdor {
@@ -24,5 +25,7 @@ void SeiteFuenfOeffnen(Spiel& s);
 void SeiteFuenfZeichnen(Spiel& s);
 
 Seitenknoepfe Seite5Knoepfe();
+// The help texts of the page in lblINFO.
+Schwebefelder Seite5Schweben();
 
 }  // namespace valdor

@@ -211,7 +211,6 @@ void KriegsteilZeichnen(Spiel& s) {
         label.sichtbar = true;
         label.aktiv = vorhanden;
         label.hintergrund = krieg[o] ? kFarbeKrieg : kFarbeFrieden;
-        label.tooltip = kNl + WarStateText(BoolValue(krieg[o]));
         knopf.text = "Info";
         knopf.sichtbar = true;
         knopf.aktiv = vorhanden && !aus;
@@ -338,7 +337,6 @@ std::string Zelle(const char* feld, int p, int k) {
 
 std::string Feld(const char* feld, int k) { return std::string(feld) + "(" + std::to_string(k) + ")"; }
 
-std::string Einheit(Long n, const char* eins, const char* mehr) { return n == 1 ? eins : mehr; }
 
 }  // namespace
 
@@ -457,6 +455,93 @@ void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k) {
     }
 }
 
+namespace {
+
+// The sides of the grid's twelve blocks of pictures: the land and its enemy.
+constexpr std::array<std::array<int, 2>, 12> kSeiten{{{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1},
+                                                       {0, 3}, {3, 0}, {1, 3}, {3, 1}, {2, 3}, {3, 2}}};
+
+// Blocks of seven pictures, except 70..77; the last one starts at 78.
+int Block(int index) { return index < 70 ? index / 7 : index <= 77 ? 10 : 11; }
+int Anfang(int block) { return block <= 10 ? block * 7 : 78; }
+int Ende(int block) { return block < 10 ? block * 7 + 6 : block == 10 ? 77 : 84; }
+
+const char* Bildname(Kriegsfigur f) {
+    switch (f) {
+        case Kriegsfigur::Verlust: return "krieg_verlust";
+        case Kriegsfigur::Gewinn: return "krieg_gewinn";
+        case Kriegsfigur::Reiter: return "armee_reiter";
+        case Kriegsfigur::Muehlen: return "gebaeude_muehle";
+        case Kriegsfigur::Maerkte: return "gebaeude_markt";
+        case Kriegsfigur::Gehoefte: return "gebaeude_gehoeft";
+        case Kriegsfigur::Soldaten: return "armee_soldat";
+    }
+    return "";
+}
+
+// The report's help label over the window of the report `k`.
+void BerichtSchweben(Bildschirm& f, const std::string& name, const Kriegsberichtwerte& k,
+                     const std::array<std::string, 4>& laender) {
+    Steuerelement& info = f["lblINFO"];
+    const auto zeigen = [&info](std::string text) {
+        info.text = std::move(text);
+        info.sichtbar = true;
+    };
+    for (int p = 0; p < 4; ++p)
+        if (name == Feld("Label1", p)) {
+            zeigen("Stärke von " + laender[static_cast<std::size_t>(p)] + ": " +
+                   std::to_string(k.zeile[static_cast<std::size_t>(p)].Staerke));
+            ++f.version;
+            return;
+        }
+    for (int i = 0; i < KRIEGSBILDER; ++i)
+        if (name == Feld("Picture3", i)) {
+            const Kriegsbild b = KriegsbildBei(i);
+            zeigen(KriegsbildText(laender[static_cast<std::size_t>(b.land)],
+                                  k.zelle[static_cast<std::size_t>(b.land)][static_cast<std::size_t>(b.gegner)],
+                                  b.figur));
+            ++f.version;
+            return;
+        }
+    if (name == f.fenster || name.rfind("txt", 0) == 0) {
+        info.sichtbar = false;
+        ++f.version;
+    }
+}
+
+}  // namespace
+
+Kriegsbild KriegsbildBei(int index) {
+    const int block = Block(index);
+    const auto& seite = kSeiten[static_cast<std::size_t>(block)];
+    return {seite[0], seite[1], static_cast<Kriegsfigur>(index % 7)};
+}
+
+int KriegsbildIndex(int land, int gegner, Kriegsfigur figur) {
+    for (int block = 0; block < 12; ++block) {
+        const auto& seite = kSeiten[static_cast<std::size_t>(block)];
+        if (seite[0] != land || seite[1] != gegner) continue;
+        for (int i = Anfang(block); i <= Ende(block); ++i)
+            if (i % 7 == static_cast<int>(figur)) return i;
+    }
+    return -1;
+}
+
+std::string KriegsbildText(const std::string& land, const Kriegsverlust& v, Kriegsfigur figur) {
+    const std::string verluste = "Verluste von " + land + ": ";
+    const auto zahl = [](Long n, const char* eins, const char* mehr) { return std::to_string(n) + (n == 1 ? eins : mehr); };
+    switch (figur) {
+        case Kriegsfigur::Verlust: return verluste + std::to_string(v.Geld) + " Taler";
+        case Kriegsfigur::Gewinn: return "Gewinne von " + std::to_string(v.Geld) + " Talern";
+        case Kriegsfigur::Reiter: return verluste + std::to_string(v.RT) + " Reiter";
+        case Kriegsfigur::Muehlen: return verluste + zahl(v.KM, " Kornmühle", " Kornmühlen");
+        case Kriegsfigur::Maerkte: return verluste + zahl(v.MP, " Marktplatz", " Marktplätze");
+        case Kriegsfigur::Gehoefte: return verluste + zahl(v.GH, " Gehöft", " Gehöfte");
+        case Kriegsfigur::Soldaten: return verluste + zahl(v.SD, " Soldat", " Soldaten");
+    }
+    return "";
+}
+
 Bildschirm KriegsberichtFenster(const Spiel& s, const Kriegsberichtwerte& k) {
     Bildschirm f;
     f.fenster = "frmKrieg";
@@ -466,47 +551,42 @@ Bildschirm KriegsberichtFenster(const Spiel& s, const Kriegsberichtwerte& k) {
     f.setText("lblJahr", std::to_string(k.jahr));
     f["imgSchlacht"].bild = "krieg_schlacht";
     f.setText("cmdWeiter", "&Weiter !");
+    f.zeige("lblINFO", false);
+    std::array<std::string, 4> laender;
     for (int p = 0; p < 4; ++p) {
         const Kriegszeile& z = k.zeile[static_cast<std::size_t>(p)];
-        const std::string& land = s.rec(p).Lan;
+        const std::string& land = laender[static_cast<std::size_t>(p)] = s.rec(p).Lan;
         Steuerelement& oben = f[Feld("Label2", p)];
         Steuerelement& links = f[Feld("Label1", p)];
         oben.text = land;
         links.text = Zeilen({land, "Stärke: ", std::to_string(z.Staerke) + " : " + std::to_string(z.Feinde)});
-        links.tooltip = "Stärke von " + land + ": " + std::to_string(z.Staerke);
         oben.sichtbar = links.sichtbar = z.dabei;
         if (z.Krieg) oben.farbe = links.farbe = kFarbeKriegsland;
         for (int e = 0; e < 4; ++e) {
             const Kriegsverlust& v = k.zelle[static_cast<std::size_t>(p)][static_cast<std::size_t>(e)];
-            const std::string verluste = "Verluste von " + land + ": ";
-            struct Wert {
-                const char* feld;
-                Long n;
-                const char* eins;
-                const char* mehr;
-            };
-            const Wert werte[] = {{"txtSD", v.SD, " Soldat", " Soldaten"},
-                                  {"txtRT", v.RT, " Reiter", " Reiter"},
-                                  {"txtGH", v.GH, " Gehöft", " Gehöfte"},
-                                  {"txtMP", v.MP, " Marktplatz", " Marktplätze"},
-                                  {"txtKM", v.KM, " Kornmühle", " Kornmühlen"}};
-            for (const Wert& w : werte) {
-                Steuerelement& c = f[Zelle(w.feld, p, e)];
+            const std::pair<const char*, Long> werte[] = {
+                {"txtSD", v.SD}, {"txtRT", v.RT}, {"txtGH", v.GH}, {"txtMP", v.MP}, {"txtKM", v.KM}, {"txtGeld", v.Geld}};
+            for (const auto& [feld, n] : werte) {
+                Steuerelement& c = f[Zelle(feld, p, e)];
                 c.sichtbar = v.krieg;
-                c.text = v.krieg ? std::to_string(w.n) : "";
-                c.tooltip = v.krieg ? verluste + std::to_string(w.n) + Einheit(w.n, w.eins, w.mehr) : "";
+                c.text = v.krieg ? std::to_string(n) : "";
             }
-            Steuerelement& geld = f[Zelle("txtGeld", p, e)];
-            Steuerelement& bild = f[Zelle("imgGeld", p, e)];
-            geld.sichtbar = bild.sichtbar = v.krieg;
-            geld.text = v.krieg ? std::to_string(v.Geld) : "";
-            bild.bild = v.gewinn ? "krieg_gewinn" : "krieg_verlust";
-            const std::string tipp = !v.krieg ? ""
-                                     : v.gewinn ? "Gewinne von " + std::to_string(v.Geld) + " Talern"
-                                                : verluste + std::to_string(v.Geld) + " Taler";
-            geld.tooltip = bild.tooltip = tipp;
         }
     }
+    for (int i = 0; i < KRIEGSBILDER; ++i) {
+        const Kriegsbild b = KriegsbildBei(i);
+        const Kriegsverlust& v = k.zelle[static_cast<std::size_t>(b.land)][static_cast<std::size_t>(b.gegner)];
+        Steuerelement& c = f[Feld("Picture3", i)];
+        c.bild = Bildname(b.figur);
+        // The money shows under one picture, gain or loss; the grid's one
+        // extra picture (77) repeats a loss picture of its block and stays hidden.
+        const bool geld = b.figur == Kriegsfigur::Verlust || b.figur == Kriegsfigur::Gewinn;
+        c.sichtbar = v.krieg && i == KriegsbildIndex(b.land, b.gegner, b.figur) &&
+                     (!geld || v.gewinn == (b.figur == Kriegsfigur::Gewinn));
+    }
+    f.eigenesSchweben = [k, laender](Bildschirm& fenster, const std::string& name) {
+        BerichtSchweben(fenster, name, k, laender);
+    };
     return f;
 }
 

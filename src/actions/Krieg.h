@@ -18,14 +18,21 @@
 //   per cell (row p suffers, column k the enemy), shown only for a pair at war:
 //     txtSD(p)(k), txtRT(p)(k), txtGH(p)(k), txtMP(p)(k), txtKM(p)(k)
 //       soldiers, riders, farmsteads, market places, mills lost
-//     txtGeld(p)(k), imgGeld(p)(k)  the money, under picture "krieg_gewinn"
-//       (a land winning clearly) or "krieg_verlust"
+//     txtGeld(p)(k)  the money
+//   Picture3(0..84)           the pictures of the figures: seven for each side
+//                             of each pair (see Kriegsbild), the money under
+//                             "krieg_gewinn" (a land winning clearly) or
+//                             "krieg_verlust"
+//   lblINFO                   the help label: over a strength label or a
+//                             picture it explains the figure; over the ground
+//                             (frmKrieg) or a number cell it goes away
 //   cmdWeiter                 "&Weiter !" (closes)
 // Lands at war have both name labels in purple. Rows and columns of slots
 // not taking part are hidden.
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "actions/Seitenknopf.h"
@@ -102,6 +109,25 @@ Kriegsberichtwerte KriegsberichtRechnen(Spiel& s);
 void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k);
 // The window of the report.
 Bildschirm KriegsberichtFenster(const Spiel& s, const Kriegsberichtwerte& k);
+
+// The pictures of the report's loss grid, Picture3(0..84): seven for each
+// side of each pair (the pairs 0-1, 0-2, 1-2, 0-3, 1-3, 2-3, each side in
+// slot order), 70..77 of eight. The land follows the index range, the figure
+// the index modulo 7.
+enum class Kriegsfigur { Verlust = 0, Gewinn, Reiter, Muehlen, Maerkte, Gehoefte, Soldaten };
+constexpr int KRIEGSBILDER = 85;
+struct Kriegsbild {
+    int land;    // the slot whose figure it shows (the row of the report)
+    int gegner;  // the other side of the pair (the column)
+    Kriegsfigur figur;
+};
+// The picture of that index, 0..84.
+Kriegsbild KriegsbildBei(int index);
+// The first picture of a land's figure in its war with `gegner`.
+int KriegsbildIndex(int land, int gegner, Kriegsfigur figur);
+// The help text of picture `index`: "Verluste von " land ": " the figure and
+// its unit, or the money gained.
+std::string KriegsbildText(const std::string& land, const Kriegsverlust& v, Kriegsfigur figur);
 // The yearly war report: computes, shows and books it.
 void Kriegsbericht(Spiel& s);
 

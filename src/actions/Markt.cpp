@@ -160,4 +160,54 @@ void Fuetterung(Spiel& s) {
     s.Pause(1);
 }
 
+Schwebefelder Seite1Schweben() {
+    // The two prices explain themselves above the grain price; the others at
+    // their own value.
+    constexpr int kUeberPreis = -150;
+    const Hilfetext korn = [](const Spiel& s) {
+        return s.w.Kor.toDouble() < s.markt.KornBedarf ? Zeilen({"Ihnen fehlt ", "es an Korn!"})
+                                                        : Zeilen({"Überschuss ", "an Korn vorhanden"});
+    };
+    return {
+        BemerkungsFeld(
+            "lblKpreis1", [](const Spiel&) { return Zeilen({"Preis pro Maß ", "(entspricht 1000 Korn)"}); },
+            "lblKpreis1", kUeberPreis),
+        BemerkungsFeld(
+            "lblBpreis1", [](const Spiel&) { return Zeilen({"Preis pro ", "10 Hektar Land"}); }, "lblKpreis1",
+            kUeberPreis),
+        BemerkungsFeld("lblKorn1", korn, "lblKornProzent1"),
+        BemerkungsFeld("imgKorn", korn, "lblKornProzent1"),
+        BemerkungsFeld(
+            "lblKornProzent1",
+            [](const Spiel& s) {
+                const Currency bedarf(static_cast<long long>(s.markt.KornBedarf));
+                const Currency kor = s.w.Kor;
+                return kor < bedarf ? Zeilen({"Sie besitzen ", (bedarf - kor).toString() + " Korn", "zu wenig!"})
+                                    : Zeilen({"Sie besitzen ", (kor - bedarf).toString() + " Korn", "mehr als nötig"});
+            },
+            "lblKornProzent1"),
+        BemerkungsFeld(
+            "lblNkorn1", [](const Spiel& s) { return std::to_string(s.w.Vol) + " Bürger in Ihrem Land"; },
+            "lblNkorn1"),
+        BemerkungsFeld(
+            "lblBoden1",
+            [](const Spiel& s) {
+                const double bedarf = s.markt.LandBedarf, bod = s.w.Bod;
+                if (bedarf > bod)
+                    return Zeilen({"Achtung: Ihr", "Land ist um ", NumText(Round(bedarf - bod)) + " Hektar", "zu klein!"});
+                // A land of no hectares needs none here either.
+                const double anteil = bod > 0 ? Round(bedarf / bod * 100) : 0;
+                return Zeilen({"Ihr Land ist ", " zu " + NumText(anteil) + "% bebaut!"});
+            },
+            "lblBoden1"),
+        BemerkungsFeld(
+            "lblSJahre",
+            [](const Spiel& s) {
+                return std::string(s.w.Kre <= Currency(0) ? "Zeit zum Begleichen eventueller Kredite"
+                                                          : "Zeit zum Begleichen Ihrer Schulden!");
+            },
+            "lblSJahre"),
+    };
+}
+
 }  // namespace valdor

@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "actions/Hilfeflaechen.h"
+
 namespace valdor {
 
 struct Spiel;
@@ -58,5 +60,8 @@ void LandKaufen(Spiel& s);
 void LandVerkaufen(Spiel& s);
 void KreditAufnehmen(Spiel& s);
 void KreditZurueckzahlen(Spiel& s);
+
+// The page's remarks in lblInfo1: prices, grain, people, land and debts.
+Schwebefelder Seite1Schweben();
 
 }  // namespace valdor

@@ -41,7 +41,7 @@ void SeiteOeffnen(Spiel& s, int seite) {
     // The money panel shows the page's own text where a page writes one, the
     // plain amount elsewhere.
     s.screen.setText("lblGeld", "");
-    s.screen.zeige("lblINFO", false);
+    HilfeflaechenVerbergen(s);
     switch (seite) {
         case 1:
             s.titel.HistorieGeschrieben = 0;
@@ -88,6 +88,14 @@ Seitenknoepfe SeitenKnoepfe() {
     // The rank overview is a window of its own over any page.
     k.push_back({"Command1", kJedeSeite, RangUebersichtSchliessen, "frmRang"});
     return k;
+}
+
+Schwebefelder SeitenSchweben() {
+    Schwebefelder f;
+    for (const Schwebefelder& seite : {Seite1Schweben(), Seite2Schweben(), Seite3Schweben(), Seite4Schweben(),
+                                       Seite5Schweben(), Seite6Schweben(), FlotteSchweben()})
+        f.insert(f.end(), seite.begin(), seite.end());
+    return f;
 }
 
 }  // namespace valdor

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actions/Hilfeflaechen.h"
 #include "actions/Seitenknopf.h"
 
 namespace valdor {
@@ -20,5 +21,8 @@ void SeiteVerlassen(Spiel& s, int seite);
 
 // The clickable controls of every page, for the click registry.
 Seitenknoepfe SeitenKnoepfe();
+// What moving the mouse over the controls of every page does, for the hover
+// registry.
+Schwebefelder SeitenSchweben();
 
 }  // namespace valdor

@@ -69,6 +69,10 @@ struct Bildschirm {
     // The window's figures as a CSV table, for a view that exports them
     // (the statistics); none where there is nothing to export.
     std::function<std::string()> tabelle;
+    // Such a window may also explain its controls while the mouse moves over
+    // them: the moves come here by the control's name (the window's ground
+    // by the window's name), with the window's own table.
+    std::function<void(Bildschirm&, const std::string&)> eigenesSchweben;
     // Bumped on every change the windows must redraw for.
     unsigned long version = 0;
 

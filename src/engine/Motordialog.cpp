@@ -145,7 +145,39 @@ std::string Motordialog::Fenster(Bildschirm& f) {
     }
     eintrag.insert("closed_by", q(antwort));
     p_.schreibe(eintrag);
+    fensterSchritte(f);
     return antwort;
+}
+
+void Motordialog::fensterSchritte(Bildschirm& f) {
+    auto it = p_.fensterSchritte.find(f.fenster);
+    if (it == p_.fensterSchritte.end()) return;
+    const QJsonArray schritte = it->second;
+    p_.fensterSchritte.erase(it);
+    const char* name = p_.unterName;
+    const int unter = p_.unterSchritt;
+    p_.unterName = "window_step";
+    for (qsizetype k = 0; k < schritte.size(); ++k) {
+        const QJsonObject st = schritte[k].toObject();
+        p_.unterSchritt = static_cast<int>(k);
+        const std::string wo = "windows." + f.fenster + " step " + std::to_string(k) + ": ";
+        if (st.contains("dump")) {
+            p_.schreibe({{"dump", st.value("dump")}, {"state", p_.zustand ? p_.zustand() : QJsonObject()}});
+            continue;
+        }
+        // The mouse over a control of the window, or over its ground by the
+        // window's name; a disabled control takes no moves: the ground does.
+        std::string ziel = st.value("hover").toString().toStdString();
+        if (ziel != f.fenster) {
+            auto c = f.ctl.find(ziel);
+            if (c == f.ctl.end()) throw SzenarioFehler(wo + "unknown control \"" + ziel + "\" on " + f.fenster);
+            if (!c->second.sichtbar) throw SzenarioFehler(wo + "cannot hover \"" + ziel + "\": control is hidden");
+            if (!c->second.aktiv) ziel = f.fenster;
+        }
+        if (f.eigenesSchweben) f.eigenesSchweben(f, ziel);
+    }
+    p_.unterName = name;
+    p_.unterSchritt = unter;
 }
 
 void Motordialog::SpieleSound(const std::string& name, int mode) {

@@ -3,6 +3,7 @@
 // scenario's list of answers, the number-entry dialog is typed from the
 // step's "enter" value, and everything shown is written to the run's log.
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -56,6 +57,12 @@ struct Protokoll {
     // The "enter" of the running click step, when it has one (null cancels).
     std::optional<QJsonValue> eingabe;
     bool eingabeBenutzt = false;
+    // The "windows" of the running click step: steps for a window of that
+    // name opened in the click's flow, run the first time it opens (each
+    // entry is removed then).
+    std::map<std::string, QJsonArray> fensterSchritte;
+    // The state for a dump inside such a window.
+    std::function<QJsonObject()> zustand;
 
     // Adds an entry stamped with the running step; returns its index.
     std::size_t schreibe(QJsonObject eintrag);
@@ -76,6 +83,9 @@ public:
     void setSpiel(Spiel* s) { spiel_ = s; }
 
 private:
+    // The steps of the click for this window: hovers and dumps.
+    void fensterSchritte(Bildschirm& f);
+
     Protokoll& p_;
     Spiel* spiel_ = nullptr;
 };

@@ -200,6 +200,7 @@ void Lauf::dienste() {
 
     s_.ui = &ui_;
     ui_.setSpiel(&s_);
+    p_.zustand = [this] { return zustand(); };
     s_.zufall = &zufall_;
     s_.cfg = &cfg_;
     for (int liste = 0; liste < REKORD_LISTEN; ++liste) rekorde_.dateien[liste] = ListeSchreiben(StandardListe());
@@ -551,42 +552,23 @@ void Lauf::klick(const std::string& name, const QJsonObject& st) {
     p_.eingabe.reset();
     p_.eingabeBenutzt = false;
     if (st.contains("enter")) p_.eingabe = st.value("enter");
+    p_.fensterSchritte.clear();
+    const QJsonObject fenster = st.value("windows").toObject();
+    for (auto it = fenster.begin(); it != fenster.end(); ++it) p_.fensterSchritte[s(it.key())] = it.value().toArray();
     steuerung.klick(s_, name);
     if (p_.eingabe && !p_.eingabeBenutzt)
         throw SzenarioFehler("\"enter\" given, but clicking \"" + name + "\" opened no number-entry dialog");
     p_.eingabe.reset();
+    if (!p_.fensterSchritte.empty())
+        throw SzenarioFehler("\"windows\" names \"" + p_.fensterSchritte.begin()->first + "\", but clicking \"" + name +
+                             "\" opened no such window");
     timerAblaufen();
 }
 
 void Lauf::schwebe(const std::string& name) {
-    const Steuerung& schweben = Schwebesteuerung();
-    const Bildschirm& b = s_.aktuellerSchirm();
-    const Steuerung::Ergebnis e = schweben.pruefe(s_, name);
-    if (e == Steuerung::Ergebnis::Ok) {
-        schweben.klick(s_, name);
-    } else if (e == Steuerung::Ergebnis::Unbekannt || e == Steuerung::Ergebnis::FalschesFenster) {
-        // A control without a MouseMove of its own: the mouse over it changes
-        // nothing, as long as the control is there to be pointed at.
-        const Steuerung::Ergebnis k = SteuerungVon(s_).pruefe(s_, name);
-        const bool hier = b.ctl.count(name) != 0 || (k != Steuerung::Ergebnis::Unbekannt &&
-                                                     k != Steuerung::Ergebnis::FalschesFenster);
-        if (!hier) {
-            if (e == Steuerung::Ergebnis::Unbekannt && k == Steuerung::Ergebnis::Unbekannt)
-                throw SzenarioFehler("unknown control \"" + name + "\"");
-            throw SzenarioFehler("cannot hover \"" + name + "\": " +
-                                 Steuerung::text(Steuerung::Ergebnis::FalschesFenster));
-        }
-        auto c = b.ctl.find(name);
-        if (c != b.ctl.end() && !c->second.sichtbar)
-            throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(Steuerung::Ergebnis::Verborgen));
-        if (c != b.ctl.end() && !c->second.aktiv)
-            throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(Steuerung::Ergebnis::Inaktiv));
-        if (k != Steuerung::Ergebnis::Ok && k != Steuerung::Ergebnis::Unbekannt &&
-            k != Steuerung::Ergebnis::FalschesFenster)
-            throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(k));
-    } else {
-        throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(e));
-    }
+    const Steuerung::Ergebnis e = Schweben(s_, name);
+    if (e == Steuerung::Ergebnis::Unbekannt) throw SzenarioFehler("unknown control \"" + name + "\"");
+    if (e != Steuerung::Ergebnis::Ok) throw SzenarioFehler("cannot hover \"" + name + "\": " + Steuerung::text(e));
     timerAblaufen();
 }
 

@@ -52,7 +52,7 @@ QJsonArray liste(const QJsonObject& o, const char* key, const std::string& wo) {
 void schrittPruefen(const QJsonValue& v) {
     if (!v.isObject()) throw SzenarioFehler("a step must be an object, got " + JsonTyp(v));
     const QJsonObject st = v.toObject();
-    nurBekannte(st, {"click", "hover", "enter", "set", "dump", "until", "save", "chat"}, " in the step");
+    nurBekannte(st, {"click", "hover", "enter", "windows", "set", "dump", "until", "save", "chat"}, " in the step");
     int aktionen = 0;
     for (const char* k : {"click", "hover", "set", "dump", "until", "save", "chat"}) aktionen += st.contains(k) ? 1 : 0;
     if (aktionen != 1)
@@ -75,10 +75,40 @@ void schrittPruefen(const QJsonValue& v) {
             throw SzenarioFehler("\"enter\" must be a whole number 0..2^53 or null, got " +
                                  (e.isDouble() ? NumText(e.toDouble()) : JsonTyp(e)));
     }
+    if (st.contains("windows")) {
+        if (!st.contains("click")) throw SzenarioFehler("\"windows\" belongs to a \"click\" step");
+        if (!st.value("windows").isObject())
+            throw SzenarioFehler("\"windows\" must be an object of window names, got " + JsonTyp(st.value("windows")));
+        const QJsonObject fenster = st.value("windows").toObject();
+        for (auto it = fenster.begin(); it != fenster.end(); ++it)
+            fensterSchritteListe(it.value(), "windows." + it.key().toStdString());
+    }
     if (st.contains("set") && !st.value("set").isObject())
         throw SzenarioFehler("\"set\" must be an object, got " + JsonTyp(st.value("set")));
     if (st.contains("dump") && !st.value("dump").isString())
         throw SzenarioFehler("\"dump\" must be a label text, got " + JsonTyp(st.value("dump")));
+}
+
+// The steps on a window the click opens in its flow: hovers and dumps.
+void fensterSchritteListe(const QJsonValue& v, const std::string& wo) {
+    if (!v.isArray()) throw SzenarioFehler(wo + " must be an array of steps, got " + JsonTyp(v));
+    const QJsonArray a = v.toArray();
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        const std::string hier = wo + " step " + std::to_string(k) + ": ";
+        if (!a[k].isObject()) throw SzenarioFehler(hier + "a step must be an object, got " + JsonTyp(a[k]));
+        const QJsonObject st = a[k].toObject();
+        try {
+            nurBekannte(st, {"hover", "dump"}, " in the step");
+        } catch (const SzenarioFehler& e) {
+            throw SzenarioFehler(hier + e.what());
+        }
+        if (st.contains("hover") == st.contains("dump"))
+            throw SzenarioFehler(hier + "a step needs exactly one of \"hover\", \"dump\"");
+        if (st.contains("hover") && !st.value("hover").isString())
+            throw SzenarioFehler(hier + "\"hover\" must name a control, got " + JsonTyp(st.value("hover")));
+        if (st.contains("dump") && !st.value("dump").isString())
+            throw SzenarioFehler(hier + "\"dump\" must be a label text, got " + JsonTyp(st.value("dump")));
+    }
 }
 
 // A step of the main menu or of the short help: a click (with a slider's or

@@ -1,8 +1,8 @@
 #pragma once
 // The form of a scenario, checked before anything runs, so that a typo late in
 // a long scenario is reported at once: known keys, whole numbers in their
-// range, switches, lists, and the steps of the game, the menu and the short
-// help.
+// range, switches, lists, and the steps of the game, of the windows a click
+// opens, of the menu and of the short help.
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,6 +29,9 @@ bool schalter(const QJsonObject& o, const char* key, const std::string& wo);
 QJsonArray liste(const QJsonObject& o, const char* key, const std::string& wo);
 // A step of the game.
 void schrittPruefen(const QJsonValue& v);
+// The steps a click runs on a window it opens in its flow (hovers and
+// dumps); wo names them in an error ("windows.frmKrieg").
+void fensterSchritteListe(const QJsonValue& v, const std::string& wo);
 // A step of the main menu or of the short help.
 void unterschrittPruefen(const QJsonValue& v);
 // A list of such steps; an error names the step as `name n`.

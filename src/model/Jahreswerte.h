@@ -283,4 +283,23 @@ struct Ereigniswerte {
     }
 };
 
+// The help surfaces of the main screen: lblInfo1 (the page-1 remarks) and
+// lblHilfe (the page-2 remarks) keep their first text until the mouse passes
+// over the bare window; where each stands is the control it explains.
+struct Hilfewerte {
+    // lblInfo1 / lblHilfe shows a remark; while set, the remarks of the same
+    // kind leave it as it is.
+    bool InfoAn = false, ErklaerungAn = false;
+    // lblInfo1 stands at the top of this control, moved by Info1Versatz twips
+    // (negative: higher); lblHilfe on the row of this cell.
+    std::string Info1Bei, HilfeBei;
+    Integer Info1Versatz = 0;
+
+    template <typename V>
+    void felder(V&& v) {
+        v("InfoAn", InfoAn); v("ErklaerungAn", ErklaerungAn); v("Info1Bei", Info1Bei);
+        v("Info1Versatz", Info1Versatz); v("HilfeBei", HilfeBei);
+    }
+};
+
 }  // namespace valdor

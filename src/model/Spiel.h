@@ -237,6 +237,7 @@ struct Spiel {
     Reichschronik chronik;
     Landwerte land;           // the land view and the note of the year
     Ereigniswerte ereignisse;  // the year's random events
+    Hilfewerte hilfe;          // the help surfaces of the main screen
     Bildschirm screen;
     // The save snapshot: taken when a save is requested, filled by loading.
     std::shared_ptr<Schnappschuss> snap;
@@ -261,6 +262,7 @@ struct Spiel {
         f(statistik);
         f(land);
         f(ereignisse);
+        f(hilfe);
     }
 
     // Services.

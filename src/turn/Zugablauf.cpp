@@ -127,7 +127,7 @@ void ZugBeenden(Spiel& s) {
 
 // One pass of the WEITER handler; true when the handler must run again at once.
 bool WeiterSchritt(Spiel& s) {
-    s.screen.zeige("lblHilfe", false);
+    HilfeflaechenVerbergen(s);
     s.Pause(1);
 
     if (s.z.Jahr - 1398 > 80 && !s.z.Verschoben) {
@@ -221,6 +221,7 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.einnahmen = Einnahmewerte{};
     s.krieg = Kriegswerte{};
     s.ereignisse = Ereigniswerte{};
+    s.hilfe = Hilfewerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
     s.z.Jahr = 1399;
     s.g.Erleichterung = static_cast<Integer>(e.erleichterung);
@@ -251,6 +252,8 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.screen.setText("cmdStatistik", "&Statistik       ");
     s.screen.zeige("cmdHilfe", s.g.HilfeAn);
     s.screen.setText("cmdHilfe", "?");
+    HilfeflaechenVerbergen(s);
+    FensterBeruehrt(s);
 }
 
 void HauptschirmOeffnen(Spiel& s) {

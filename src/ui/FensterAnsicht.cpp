@@ -1,6 +1,8 @@
 #include "ui/FensterAnsicht.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -39,6 +41,36 @@ BildFeld* FensterAnsicht::bild(const std::string& name, const QRect& r) { return
 void FensterAnsicht::paintEvent(QPaintEvent*) {
     QPainter p(this);
     stil::DialogGrund(p, rect());
+}
+
+void FensterAnsicht::schwebenMelden() {
+    if (schwebenMelden_) return;
+    schwebenMelden_ = true;
+    qApp->installEventFilter(this);
+}
+
+bool FensterAnsicht::eventFilter(QObject* o, QEvent* e) {
+    if (schwebenMelden_ && (e->type() == QEvent::MouseMove || e->type() == QEvent::Leave) && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        QString name;
+        if (e->type() == QEvent::Leave && w == this) {
+            // Leaving the window passes over its edge.
+            name = objectName();
+        } else if (e->type() == QEvent::MouseMove && w->window() == this) {
+            // Seen where the move is first delivered: at the control under the mouse.
+            QWidget* unter = childAt(w->mapTo(this, static_cast<QMouseEvent*>(e)->position().toPoint()));
+            if (unter == w || (!unter && w == this)) {
+                for (; unter && unter != this && name.isEmpty(); unter = unter->parentWidget())
+                    name = unter->objectName();
+                if (name.isEmpty()) name = objectName();
+            }
+        }
+        if (!name.isEmpty() && name != letzteSchwebe_) {
+            letzteSchwebe_ = name;
+            emit schwebt(name);
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void FensterAnsicht::reject() {
@@ -121,10 +153,20 @@ FensterAnsicht* NeueFensterAnsicht(const Bildschirm& b, QWidget* besitzer) {
     return a;
 }
 
+void EigenesSchwebenVerbinden(FensterAnsicht& a, Bildschirm& b) {
+    if (!b.eigenesSchweben) return;
+    a.schwebenMelden();
+    QObject::connect(&a, &FensterAnsicht::schwebt, &a, [&a, &b](const QString& name) {
+        b.eigenesSchweben(b, name.toStdString());
+        a.aktualisieren(b);
+    });
+}
+
 std::string FensterModalZeigen(Bildschirm& b, QWidget* besitzer,
                                const std::function<void(const std::string&)>& andereKnoepfe) {
     std::unique_ptr<FensterAnsicht> a(NeueFensterAnsicht(b, besitzer));
     std::string antwort = b.knoepfe.empty() ? std::string() : b.knoepfe.front();
+    EigenesSchwebenVerbinden(*a, b);
     QObject::connect(a.get(), &FensterAnsicht::klick, a.get(), [&](const QString& name) {
         const std::string n = name.toStdString();
         if (std::find(b.knoepfe.begin(), b.knoepfe.end(), n) != b.knoepfe.end()) {

@@ -30,6 +30,10 @@ public:
     // Shows what the table holds (texts, pictures, states of the controls).
     virtual void aktualisieren(const Bildschirm& b);
     QWidget* control(const std::string& name) const { return bindung_.finde(name); }
+    // From now on the mouse moving over the window is reported by schwebt():
+    // the named control under it, or the window's ground by the window's name,
+    // once each time it comes to another.
+    void schwebenMelden();
 
 signals:
     // A button of the window was pressed.
@@ -45,17 +49,27 @@ protected:
     QPushButton* knopf(const std::string& name, const QRect& r, const QString& design = {});
     BildFeld* bild(const std::string& name, const QRect& r);
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     // Closing by the title bar's box counts as the window's close button.
     void reject() override;
 
     Bindung bindung_;
     std::string schliessen_;
+
+private:
+    bool schwebenMelden_ = false;
+    QString letzteSchwebe_;
 };
 
 using FensterFabrik = std::function<FensterAnsicht*(const Bildschirm&, QWidget*)>;
 
 // The view of a window by its name (the plain view when none is registered).
 FensterAnsicht* NeueFensterAnsicht(const Bildschirm& b, QWidget* besitzer);
+
+// The mouse moving over a window of the rules' flow goes to the window's own
+// rules (Bildschirm::eigenesSchweben), and the view shows what they changed.
+// Nothing when the window has none.
+void EigenesSchwebenVerbinden(FensterAnsicht& a, Bildschirm& b);
 
 // Shows a window modally until one of its closing buttons is pressed;
 // returns that button's name (the first closing button when the window was

@@ -7,6 +7,7 @@
 #include "actions/Seiten.h"
 #include "model/Spiel.h"
 #include "ui/BildFeld.h"
+#include "ui/Hilfeflaeche.h"
 #include "ui/Stil.h"
 
 namespace valdor {
@@ -51,6 +52,12 @@ QPushButton* Seite::knopf(const std::string& name, const QRect& r, const QString
 }
 
 BildFeld* Seite::bild(const std::string& name, const QRect& r) { return bindung_.bild(this, name, r); }
+
+Hilfeflaeche* Seite::hilfeflaeche(const std::string& name, int pixel) {
+    auto* h = new Hilfeflaeche(this, pixel);
+    bindung_.binde(name, h);
+    return h;
+}
 
 void Seite::paintEvent(QPaintEvent*) {
     if (!ueberschrift_ || !ueberschrift_->isVisible()) return;

@@ -12,7 +12,7 @@
 //     every named control from s.screen.ctl (see Bindung.h for what a control
 //     missing from the table keeps);
 //   - a press of a button made with knopf() goes through
-//     Hauptsteuerung().klick(s, name) via the window, which then refreshes
+//     SteuerungVon(s).klick(s, name) via the window, which then refreshes
 //     every widget; the page never changes the game itself.
 //
 // A page that needs more (a picture that depends on a value, a drawn chart)
@@ -39,6 +39,7 @@ namespace valdor {
 
 struct Spiel;
 class BildFeld;
+class Hilfeflaeche;
 
 class Seite : public QWidget {
     Q_OBJECT
@@ -71,6 +72,9 @@ protected:
     QPushButton* knopf(const std::string& name, const QRect& r, const QString& design = {});
     // A picture whose resource name the rules set (Steuerelement::bild).
     BildFeld* bild(const std::string& name, const QRect& r);
+    // A help surface of the page (lblInfo1, lblHilfe), drawn over the page's
+    // other controls; the page places it where the rules say.
+    Hilfeflaeche* hilfeflaeche(const std::string& name, int pixel);
 
     Spiel& spiel() { return s_; }
     const Spiel& spiel() const { return s_; }

@@ -9,6 +9,7 @@
 
 #include "model/Spiel.h"
 #include "ui/BildFeld.h"
+#include "ui/Hilfeflaeche.h"
 #include "ui/Seite.h"
 #include "ui/Stil.h"
 
@@ -74,6 +75,7 @@ public:
         frist->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         frist->setFont(stil::Schrift(12));
         zahl("lblSJahre", QRect(spalte(2) + 146, kStandOben + kPreisZeile, 86, 22), 12, true);
+        bemerkung_ = hilfeflaeche("lblInfo1", 13);
     }
 
     void aktualisieren() override {
@@ -88,6 +90,7 @@ public:
         // last year's sky.
         auto w = ctl.find("lblWetter1");
         wetterBild_->setVisible(w != ctl.end() && !w->second.text.empty());
+        bemerkungSetzen();
     }
 
 protected:
@@ -211,7 +214,20 @@ private:
         knopf(verkauf, QRect(t.x() + 14, t.y() + 118, bw, 32), QString::fromUtf8(verkaufText));
     }
 
+    // The remark box stands in the middle column, at the top of the value it
+    // explains.
+    void bemerkungSetzen() {
+        const Hilfewerte& h = spiel().hilfe;
+        const int breite = kSpalte - 8;
+        const int hoehe = bemerkung_->passendeGroesse(breite).height();
+        const QWidget* bei = control(h.Info1Bei);
+        const int y = bei ? bei->y() + h.Info1Versatz / stil::TwipsProPixel : kOben;
+        bemerkung_->setGeometry(spalte(1) + 4, std::clamp(y, 0, Hoehe - hoehe), breite, hoehe);
+        bemerkung_->raise();
+    }
+
     std::vector<QRect> tafeln_;
+    Hilfeflaeche* bemerkung_ = nullptr;
     QRect wetterRahmen_;
     Deckungsbalken* balken_ = nullptr;
     BildFeld* wetterBild_ = nullptr;

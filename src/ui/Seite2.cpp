@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "model/Spiel.h"
+#include "ui/Hilfeflaeche.h"
 #include "ui/Seite.h"
 #include "ui/SeitenTafel.h"
 #include "ui/Stil.h"
@@ -47,6 +48,7 @@ public:
         // The land view, beside the heading.
         land_ = knopf("cmdLand2", QRect(Breite - 10 - 176, 14, 176, 32), QStringLiteral("&Land anzeigen"));
         land_->setFont(stil::Schrift(13, true));
+        erklaerung_ = hilfeflaeche("lblHilfe", 12);
     }
 
     void aktualisieren() override {
@@ -62,6 +64,7 @@ public:
             if (l->x() != x) l->move(x, l->y());
             tafel::Einpassen(l, 15);
         }
+        erklaerungSetzen();
     }
 
 protected:
@@ -110,7 +113,19 @@ private:
         knopf(z.plus5, QRect(x + kKnopfX + 2 * (kKnopfB + kLuecke), ky, kKnopfB, 32), QStringLiteral("+5"));
     }
 
+    // The remark line lies on the lower edge of the row it explains, across
+    // the columns left of the buttons.
+    void erklaerungSetzen() {
+        const QWidget* zeile = control(spiel().hilfe.HilfeBei);
+        const int links = tafel_.x() + kAnzahlX, breite = kKnopfX - kAnzahlX - 8;
+        const int hoehe = erklaerung_->passendeGroesse(breite).height();
+        const int unten = zeile ? zeile->y() + kZeile : kOben + kZeile;
+        erklaerung_->setGeometry(links, std::min(unten - hoehe / 2, Hoehe - hoehe), breite, hoehe);
+        erklaerung_->raise();
+    }
+
     const QRect tafel_{10, 58, 740, Hoehe - 58 - 6};
+    Hilfeflaeche* erklaerung_ = nullptr;
     std::vector<QLabel*> anzahl_;
     QPushButton* land_ = nullptr;
 };

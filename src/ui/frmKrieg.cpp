@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <string>
 
+#include "actions/Krieg.h"
 #include "core/Bildschirm.h"
 #include "ui/BildFeld.h"
+#include "ui/Hilfeflaeche.h"
 #include "ui/Stil.h"
 
 namespace valdor {
@@ -28,13 +30,16 @@ std::string Zelle(const char* feld, int p, int k) {
 // The five figures of a cell with their pictures, in reading order.
 struct Figur {
     const char* feld;
-    const char* bild;
+    Kriegsfigur figur;
 };
-constexpr Figur kFiguren[] = {{"txtSD", "armee_soldat"},
-                              {"txtRT", "armee_reiter"},
-                              {"txtGH", "gebaeude_gehoeft"},
-                              {"txtMP", "gebaeude_markt"},
-                              {"txtKM", "gebaeude_muehle"}};
+constexpr Figur kFiguren[] = {{"txtSD", Kriegsfigur::Soldaten},
+                              {"txtRT", Kriegsfigur::Reiter},
+                              {"txtGH", Kriegsfigur::Gehoefte},
+                              {"txtMP", Kriegsfigur::Maerkte},
+                              {"txtKM", Kriegsfigur::Muehlen}};
+
+// The picture of a land's figure in its war with `gegner`.
+std::string Bild(int land, int gegner, Kriegsfigur f) { return Feld("Picture3", KriegsbildIndex(land, gegner, f)); }
 
 bool Sichtbar(const Bildschirm& b, const std::string& name) {
     auto it = b.ctl.find(name);
@@ -66,18 +71,22 @@ frmKrieg::frmKrieg(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(besi
         links->setWordWrap(true);
         for (int p = 0; p < 4; ++p) {
             for (const Figur& f : kFiguren) {
-                BildFeld* sym = bild(Zelle(f.feld, p, k) + ".bild", QRect(0, 0, kSymbol, kSymbol));
-                sym->setBild(QString::fromLatin1(f.bild));
                 QLabel* zahl = label(Zelle(f.feld, p, k), QRect(0, 0, 10, 10), {}, Qt::AlignLeft | Qt::AlignVCenter);
                 zahl->setFont(stil::Schrift(14, true));
                 zahl->setWordWrap(false);
             }
-            bild(Zelle("imgGeld", p, k), QRect(0, 0, kSymbol, kSymbol));
             QLabel* geld = label(Zelle("txtGeld", p, k), QRect(0, 0, 10, 10), {}, Qt::AlignLeft | Qt::AlignVCenter);
             geld->setFont(stil::Schrift(15, true));
             geld->setWordWrap(false);
         }
     }
+    // The pictures of the figures; the rules say which show.
+    for (int i = 0; i < KRIEGSBILDER; ++i) bild(Feld("Picture3", i), QRect(0, 0, kSymbol, kSymbol))->hide();
+
+    // The help label in the foot, left of the button.
+    info_ = new Hilfeflaeche(this, 14, 10);
+    info_->setGeometry(kRand, Hoehe - kFussH + 2, (Breite - 200) / 2 - kRand - 14, kFussH - 6);
+    bindung_.binde("lblINFO", info_);
 
     QPushButton* weiter = knopf("cmdWeiter", QRect((Breite - 200) / 2, Hoehe - kFussH + 8, 200, 36),
                                 QStringLiteral("&Weiter !"));
@@ -99,12 +108,6 @@ void frmKrieg::aktualisieren(const Bildschirm& b) {
         for (int k = 0; k < 4; ++k) {
             const bool krieg = Sichtbar(b, Zelle("txtGeld", p, k));
             krieg_[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = krieg;
-            // A figure's picture goes with its number.
-            for (const Figur& f : kFiguren) {
-                QWidget* sym = control(Zelle(f.feld, p, k) + ".bild");
-                if (sym) sym->setVisible(krieg);
-                if (QWidget* zahl = control(Zelle(f.feld, p, k)); zahl && sym) sym->setToolTip(zahl->toolTip());
-            }
         }
     anordnen();
     update();
@@ -130,6 +133,7 @@ void frmKrieg::anordnen() {
         const int p = slots_[static_cast<std::size_t>(zr)];
         for (int sp = 0; sp < anzahl_; ++sp) {
             const int k = slots_[static_cast<std::size_t>(sp)];
+            if (p == k) continue;  // a land does not fight itself
             const QRect zelle(spalten_[static_cast<std::size_t>(sp)].x(), zeilen_[static_cast<std::size_t>(zr)].y(),
                               zellB, zellH);
             const int innen = zelle.width() - 16;
@@ -141,13 +145,13 @@ void frmKrieg::anordnen() {
             for (int f = 0; f < 5; ++f) {
                 const int x = zelle.x() + 8 + (f % 3) * teilB;
                 const int y = y0 + (f / 3) * zeileH;
-                control(Zelle(kFiguren[f].feld, p, k) + ".bild")
-                    ->setGeometry(x, y + (zeileH - sym) / 2, sym, sym);
+                control(Bild(p, k, kFiguren[f].figur))->setGeometry(x, y + (zeileH - sym) / 2, sym, sym);
                 control(Zelle(kFiguren[f].feld, p, k))->setGeometry(x + sym + 6, y, teilB - sym - 8, zeileH);
             }
+            // The money under its gain or its loss picture, in one place.
             const int y = y0 + 2 * zeileH;
-            control(Zelle("imgGeld", p, k))
-                ->setGeometry(zelle.x() + 8, y + (zeileH - sym - 4) / 2, sym + 4, sym + 4);
+            for (Kriegsfigur geld : {Kriegsfigur::Verlust, Kriegsfigur::Gewinn})
+                control(Bild(p, k, geld))->setGeometry(zelle.x() + 8, y + (zeileH - sym - 4) / 2, sym + 4, sym + 4);
             control(Zelle("txtGeld", p, k))->setGeometry(zelle.x() + 8 + sym + 10, y, innen - sym - 10, zeileH);
         }
     }

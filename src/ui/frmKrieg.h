@@ -5,7 +5,8 @@
 // that suffers) — and in each cell of a pair at war the soldiers, riders,
 // farmsteads, market places and mills lost, each beside its small picture,
 // and the money under a gain or loss picture. Rows and columns of the lands
-// taking part share the room, so four lands read as well as two. "&Weiter !"
+// taking part share the room, so four lands read as well as two. Over a
+// strength or a picture the help label in the foot explains it. "&Weiter !"
 // (cmdWeiter) closes it.
 
 #include <QRect>
@@ -14,6 +15,8 @@
 #include "ui/FensterAnsicht.h"
 
 namespace valdor {
+
+class Hilfeflaeche;
 
 class frmKrieg : public FensterAnsicht {
     Q_OBJECT
@@ -36,6 +39,7 @@ private:
     QRect tafel_;
     std::array<QRect, 4> zeilen_{}, spalten_{};
     std::array<std::array<bool, 4>, 4> krieg_{};
+    Hilfeflaeche* info_ = nullptr;
 };
 
 }  // namespace valdor

@@ -24,6 +24,7 @@
 #include "model/Netzdienst.h"
 #include "net/Sitzung.h"
 #include "model/Spiel.h"
+#include "actions/Hilfeflaechen.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 #include "records/Statistik.h"
@@ -32,6 +33,7 @@
 #include "ui/BildFeld.h"
 #include "persistence/SpielstandDialog.h"
 #include "ui/FensterAnsicht.h"
+#include "ui/Hilfeflaeche.h"
 #include "ui/Fensterlage.h"
 #include "ui/Dialogfenster.h"
 #include "ui/QtSpielerdialog.h"
@@ -108,6 +110,8 @@ void frmValdor::anbinden(QtSpielerdialog& port) {
     port.setBesitzer(this);
     port.vorJedemFenster = [fenster = QPointer<frmValdor>(this)] {
         if (!fenster) return;
+        // The box takes the focus: the help surfaces go.
+        FokusVerloren(fenster->s_);
         fenster->aktualisieren();
         // Painted now, not after the window has opened over the old picture.
         if (fenster->isVisible()) fenster->repaint();
@@ -179,18 +183,10 @@ void frmValdor::bauen() {
         seiten_[n] = seite;
     }
 
-    // The help label: white on the frame's wood, hidden until the rules show
-    // it; the page-8 buttons that share its corner lie above it.
-    lblInfo_ = new QLabel(this);
-    lblInfo_->setTextFormat(Qt::PlainText);
+    // The help label on the frame's wood, hidden until the rules show it; the
+    // page-8 buttons that share its corner lie above it.
+    lblInfo_ = new Hilfeflaeche(this, 13);
     lblInfo_->setGeometry(kInfo);
-    lblInfo_->setAlignment(Qt::AlignCenter);
-    lblInfo_->setWordWrap(true);
-    lblInfo_->setFont(stil::Schrift(13, true));
-    QPalette weiss = lblInfo_->palette();
-    weiss.setColor(QPalette::WindowText, Qt::white);
-    lblInfo_->setPalette(weiss);
-    lblInfo_->hide();
     bindung_.binde("lblINFO", lblInfo_);
 
     // The wait of a network game at the end of the year, over the page area.
@@ -215,6 +211,7 @@ void frmValdor::bauen() {
     bindung_.binde("lblGeld", lblGeld_);
 
     muenze_ = new Muenze(this);
+    muenze_->setObjectName(QStringLiteral("Image1"));
     muenze_->move(kGeld.x() + 10, kGeld.center().y() - muenze_->height() / 2);
     muenze_->setToolTip(QString());
     connect(muenze_, &Muenze::doppelgeklickt, this, [this] { klick("Image1"); });
@@ -391,9 +388,32 @@ void frmValdor::schwebe(const std::string& name) {
     const Bildschirm& b = s_.aktuellerSchirm();
     const unsigned long vorher = b.version + s_.screen.version;
     const std::size_t fenster = s_.fenster.size();
-    regelnAusfuehren([this, &name] { Schwebesteuerung().klick(s_, name); });
+    regelnAusfuehren([this, &name] { Schweben(s_, name); });
     // Moving the mouse mostly changes nothing; only then is the screen redrawn.
     if (s_.fenster.size() != fenster || s_.aktuellerSchirm().version + s_.screen.version != vorher) aktualisieren();
+}
+
+void frmValdor::hauptSchweben(const std::string& name) {
+    // The same control again changes nothing until the game itself has
+    // changed (every change redraws and forgets the last one).
+    if (beschaeftigt_ || name == letzteSchwebe_ || ansicht_) return;
+    schwebe(name);
+    letzteSchwebe_ = name;
+}
+
+std::string frmValdor::schwebeziel(QWidget* w) const {
+    // Decorations without a name belong to the ground they lie on.
+    for (; w && w != this; w = w->parentWidget()) {
+        if (w == seitenFlaeche_ || qobject_cast<Seite*>(w)) break;
+        if (!w->objectName().isEmpty()) return w->objectName().toStdString();
+    }
+    return "frmValdor";
+}
+
+void frmValdor::fokusVerloren() {
+    if (beschaeftigt_) return;
+    regelnAusfuehren([this] { FokusVerloren(s_); });
+    aktualisieren();
 }
 
 void frmValdor::fensterTimerAbgleichen(const Bildschirm* oben) {
@@ -490,6 +510,7 @@ void frmValdor::timerAbgleichen() {
 }
 
 void frmValdor::aktualisieren() {
+    letzteSchwebe_.clear();
     bindung_.aktualisieren(s_.screen);
     if (leertaste_) {
         QFont f = weiter_->font();
@@ -497,7 +518,6 @@ void frmValdor::aktualisieren() {
         weiter_->setFont(f);
     }
     kopfzeileSetzen();
-    infoEinpassen();
     geldSetzen();
     seitenUmschalten();
     timerAbgleichen();
@@ -576,18 +596,6 @@ void frmValdor::kopfzeileSetzen() {
     if (gezeigt != text) lblName_->setToolTip(text);
     lblName_->setGeometry(kNameX, 10, breite + 4, 84);
     imgWappen_->move(kNameX + breite + 18, 20);
-}
-
-void frmValdor::infoEinpassen() {
-    // A long help text takes a smaller face rather than running out of the corner.
-    QFont f = lblInfo_->font();
-    for (int groesse = 13; groesse >= 9; --groesse) {
-        f.setPixelSize(groesse);
-        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, kInfo.width(), 10000), Qt::TextWordWrap,
-                                                     lblInfo_->text());
-        if (r.height() <= kInfo.height()) break;
-    }
-    if (f.pixelSize() != lblInfo_->font().pixelSize()) lblInfo_->setFont(f);
 }
 
 void frmValdor::geldSetzen() {

@@ -2,7 +2,7 @@
 // The main screen: the ruler's caption, year, arms and portrait in the banner,
 // the page area with one Seite per page, the money indicator, the WEITER
 // control and the page-8 buttons. It shows what the rules wrote into
-// s.screen and sends every press through Hauptsteuerung(); after each click
+// s.screen and sends every press through SteuerungVon(s); after each click
 // and each timer tick every visible widget is refreshed from s.screen.
 
 #include <QWidget>
@@ -29,6 +29,7 @@ class Fensterknopf;
 class Muenze;
 class FensterAnsicht;
 class QtSpielerdialog;
+class Hilfeflaeche;
 
 class frmValdor : public QWidget {
     Q_OBJECT
@@ -49,7 +50,8 @@ public:
 
     // A press of a named control, run through the rules, then a refresh.
     void klick(const std::string& name);
-    // The mouse moves over a control of the window the player opened.
+    // The mouse moves over a control of this window or of the window the
+    // player opened (by the control's name, the ground by the window's).
     void schwebe(const std::string& name);
     void aktualisieren();
     // True while the rules work on a click or tick (presses are dropped then).
@@ -81,13 +83,17 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void bauen();
     void hilfeOeffnen();
     void kopfzeileSetzen();
-    void infoEinpassen();
+    // The mouse over this window: the control under it, once per control.
+    void hauptSchweben(const std::string& name);
+    std::string schwebeziel(QWidget* unter) const;
+    void fokusVerloren();
     void geldSetzen();
     void seitenUmschalten();
     void timerAbgleichen();
@@ -119,7 +125,7 @@ private:
     QLabel* lblJahr_ = nullptr;
     BildFeld* imgWappen_ = nullptr;
     BildFeld* imgKopf_ = nullptr;
-    QLabel* lblInfo_ = nullptr;
+    Hilfeflaeche* lblInfo_ = nullptr;
     QLabel* lblGeld_ = nullptr;
     WeiterKnopf* weiter_ = nullptr;
     QPushButton* aufgeben_ = nullptr;
@@ -136,6 +142,8 @@ private:
     QLabel* lblWarten_ = nullptr;
     bool netzAngestossen_ = false;
     bool netzEndeLaeuft_ = false;
+    // The control the mouse was last over, until the next redraw.
+    std::string letzteSchwebe_;
     // A press came while the rules were busy; the reveal ends after them.
     bool anzeigeAbkuerzen_ = false;
     bool leertaste_ = false;

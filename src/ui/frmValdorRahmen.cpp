@@ -1,6 +1,7 @@
 // The frame of the main window: its wood, banner and parchment; the events
 // it watches — dragging it by the banner with the pull-back onto the screen,
-// and a press that finishes the page-1 reveal.
+// a press that finishes the page-1 reveal, and the mouse moving over it and
+// leaving it (the hover help).
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,19 @@ bool frmValdor::eventFilter(QObject* o, QEvent* e) {
         if (w->window() == this && (seite || e->type() == QEvent::KeyPress) && AnzeigeLaeuft(s_))
             anzeigeAbkuerzen();
     }
+    // The mouse over the window: its MouseMove goes to the control under it
+    // (seen once, where it is first delivered), or to the window's ground;
+    // leaving the window passes over its edge.
+    if (e->type() == QEvent::MouseMove && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() == this) {
+            // Mapped from the receiver, not from the screen: the window
+            // manager may have moved the window behind Qt's back.
+            QWidget* unter = childAt(w->mapTo(this, static_cast<QMouseEvent*>(e)->position().toPoint()));
+            if (unter == w || (!unter && w == this)) hauptSchweben(schwebeziel(unter));
+        }
+    }
+    if (o == this && e->type() == QEvent::Leave) hauptSchweben("frmValdor");
     if (o != moveForm_) return QWidget::eventFilter(o, e);
     switch (e->type()) {
         case QEvent::MouseButtonPress: {
@@ -51,6 +65,11 @@ bool frmValdor::eventFilter(QObject* o, QEvent* e) {
             break;
     }
     return QWidget::eventFilter(o, e);
+}
+
+void frmValdor::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) fokusVerloren();
 }
 
 void frmValdor::zurueckZiehen() {

@@ -1,11 +1,13 @@
 // The bonds page: the yearly change of the own bond value, the interest paid
-// and received, the rows, and buying and selling.
+// and received, the rows, buying and selling, and the help texts (with the
+// money label's overdraft limit).
 
 #include <gtest/gtest.h>
 
 #include "actions/Anleihen.h"
 #include "model/Spielerwechsel.h"
 #include "support/FakeDialog.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
@@ -101,11 +103,56 @@ TEST_F(Anleihen, RowsOwnLandFirstThenTheOthersAndTheRival) {
     EXPECT_TRUE(s.screen["Command74"].sichtbar);
     EXPECT_FALSE(s.screen["Command84"].sichtbar);
     EXPECT_FALSE(s.screen["Command124"].sichtbar);
-    EXPECT_EQ(s.screen["Command54"].tooltip, "eigene Anleihen kaufen");
-    EXPECT_EQ(s.screen["Command64"].tooltip, "Anleihen kaufen");
-    EXPECT_EQ(s.screen["Command164"].tooltip, "Anleihen verkaufen:\r\n -5% des Preises");
-    EXPECT_EQ(s.screen["lbl14(2)"].tooltip, "Ihre eigenen Staatsanleihen");
-    EXPECT_EQ(s.screen["lbl34(0)"].tooltip, "Ausländische Staatsanleihen");
+}
+
+TEST_F(Anleihen, HelpTexts) {
+    oeffnen(0);
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Command54", "\r\neigene Anleihen kaufen"},
+        {"Command94", "\r\neigene Anleihen kaufen"},
+        {"Command64", "\r\nAnleihen kaufen"},
+        {"Command114", "\r\nAnleihen kaufen"},
+        {"Command14", "\r\nAnleihen verkaufen:\r\n -5% des Preises"},
+        {"Command144", "\r\nAnleihen verkaufen:\r\n -5% des Preises"},
+        {"lbl14(0)", "\r\nIhre eigenen Staatsanleihen"},
+        {"lbl14(3)", "\r\nIhre eigenen Staatsanleihen"},
+        {"lbl24(1)", "\r\nAusländische Staatsanleihen"},
+        {"lbl34(0)", "\r\nAusländische Staatsanleihen"},
+        {"lblAktienEin", "\r\nEinnahmen aus Verzinsung von\r\nausl. Staatsanleihen"},
+        {"lblAktienAus", "\r\nAusgaben an ausländische Besitzer Ihrer Staatsanleihen"},
+    };
+    for (const auto& [name, text] : faelle) {
+        ASSERT_EQ(Schweben(s, name), Steuerung::Ergebnis::Ok) << name;
+        EXPECT_EQ(s.screen["lblINFO"].text, text) << name;
+        EXPECT_TRUE(s.screen["lblINFO"].sichtbar) << name;
+        EXPECT_TRUE(s.screen[name].tooltip.empty()) << name;
+    }
+}
+
+TEST_F(Anleihen, MoneyLabelTellsTheOverdraftLimit) {
+    oeffnen(0);
+    s.z.Form = 4;
+    s.w.Minus = -5000;
+    // Loading the player gave the money label the limit as its tool tip: it
+    // says nothing more until the expenses page has emptied it.
+    s.screen["lblINFO"].sichtbar = false;
+    Schweben(s, "lblGeld");
+    EXPECT_FALSE(s.screen["lblINFO"].sichtbar);
+    s.screen["lblGeld"].tooltip.clear();
+    const struct {
+        long long gel;
+        const char* text;
+    } faelle[] = {
+        {-3000, "\r\nMan gewährt Ihnen dieses Jahr ein Limit von -5000 Talern !"},
+        {-5000, "\r\nMan gewährt Ihnen dieses Jahr ein Limit von -5000 Talern !"},
+        {-6000, "\r\nSie haben Ihr maximales Limit für dieses Jahr erschöpft!"},
+    };
+    for (const auto& f : faelle) {
+        s.w.Gel = Currency(f.gel);
+        Schweben(s, "lblGeld");
+        EXPECT_EQ(s.screen["lblINFO"].text, f.text) << f.gel;
+        EXPECT_TRUE(s.screen["lblINFO"].sichtbar) << f.gel;
+    }
 }
 
 TEST_F(Anleihen, BuyButtonsOnlyAboveTheOverdraftLimit) {

@@ -12,6 +12,7 @@
 #include "actions/Armee.h"
 #include "actions/Seiten.h"
 #include "support/FakeDialog.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
@@ -54,6 +55,12 @@ protected:
     Steuerung::Ergebnis klick(const char* name) { return Hauptsteuerung().klick(s, name); }
     void ok(const char* name) { ASSERT_EQ(klick(name), Steuerung::Ergebnis::Ok) << name; }
     const std::string& text(const std::string& name) { return s.screen[name].text; }
+    // The help label's text with the mouse over the control.
+    std::string hilfe(const std::string& name) {
+        EXPECT_EQ(Schweben(s, name), Steuerung::Ergebnis::Ok) << name;
+        EXPECT_TRUE(s.screen["lblINFO"].sichtbar) << name;
+        return text("lblINFO");
+    }
     void oeffnen(double zug = 0.5) {
         draws({zug});
         SeiteOeffnen(s, 6);
@@ -90,8 +97,6 @@ TEST_F(Armee, OpeningInPeace) {
     EXPECT_EQ(text("lblVerlust6"), "1");
     EXPECT_EQ(text("lbl6Help"), "Militär unterstützen: ");
     EXPECT_EQ(text("lblGeld"), "Sie besitzen : \r\n10000 Taler");
-    EXPECT_EQ(s.screen["Command66"].tooltip, "\r\nSteigerung der Ausbildung! Kosten: 4376 Taler");
-    EXPECT_EQ(s.screen["lblSold6"].tooltip, "\r\nMax. 48\r\n Soldaten und Reiter");
     for (const char* n : kArmeeKnoepfe) EXPECT_EQ(klick(n), Steuerung::Ergebnis::Inaktiv) << n;
     for (const char* n : kHilfen) EXPECT_EQ(klick(n), Steuerung::Ergebnis::Inaktiv) << n;
 }
@@ -305,7 +310,7 @@ TEST_F(Armee, MoraleSupport) {
     freigeben();
     ok("cmdMoral");
     EXPECT_EQ(text("lbl6Help"), " Moral  steigern: ");
-    EXPECT_EQ(s.screen["cmd6Mittel"].tooltip, "\r\nErhöht die Moral angemessen!\r\nKosten: 2232 Taler");
+    EXPECT_EQ(hilfe("cmd6Mittel"), "\r\nErhöht die Moral angemessen!\r\nKosten: 2232 Taler");
     for (const char* n : kHilfen) EXPECT_TRUE(s.screen[n].aktiv) << n;
     const double moral = s.w.Moral;
     draws({0.6});  // above one half: a bonus point
@@ -377,10 +382,67 @@ TEST_F(Armee, ArmyWords) {
         s.w.Verl = f.verl;
         s.armee.ArmeeGezeichnet = true;  // no growth of the losses
         ArmeeZeichnen(s);
-        EXPECT_EQ(s.screen["lblMoral6"].tooltip, std::string("\r\nIhr Militär ist ") + f.moralWort) << f.moral;
-        EXPECT_EQ(s.screen["Label56(2)"].tooltip, std::string("\r\nIhr Militär ist ") + f.lastWort) << f.verl;
-        EXPECT_EQ(s.screen["lblKraft6"].tooltip, "\r\nDie Stärke Ihrer Armee ist miserabel");  // 6 - 10
+        EXPECT_EQ(hilfe("lblMoral6"), std::string("\r\nIhr Militär ist ") + f.moralWort) << f.moral;
+        EXPECT_EQ(hilfe("Label56(0)"), std::string("\r\nIhr Militär ist ") + f.moralWort) << f.moral;
+        EXPECT_EQ(hilfe("Label56(2)"), std::string("\r\nIhr Militär ist ") + f.lastWort) << f.verl;
+        EXPECT_EQ(hilfe("lblVerlust6"), std::string("\r\nIhr Militär ist ") + f.lastWort) << f.verl;
+        EXPECT_EQ(hilfe("lblKraft6"), "\r\nDie Stärke Ihrer Armee ist miserabel");  // 6 - 10
     }
+}
+
+TEST_F(Armee, StrengthWords) {
+    // d = Kraft - Tit at the borders of the words.
+    const std::pair<int, const char*> faelle[] = {
+        {-3, "miserabel"}, {-2, "sehr schlecht"}, {-1, "sehr schlecht"}, {0, "schlecht"}, {1, "schlecht"},
+        {2, "angemessen"}, {4, "gut"}, {5, "gut"}, {6, "sehr gut"}, {8, "sehr gut"}, {9, "bestens"}};
+    oeffnen();
+    s.w.Tit = 5;
+    for (const auto& [d, wort] : faelle) {
+        s.w.Kraft = static_cast<Integer>(5 + d);
+        EXPECT_EQ(hilfe("Label56(1)"), std::string("\r\nDie Stärke Ihrer Armee ist ") + wort) << d;
+    }
+}
+
+TEST_F(Armee, HelpTexts) {
+    Arbeitskopie& w = s.w;
+    s.z.Jahr = 1420;
+    w.Tit = 4; w.SD = 30; w.RT = 10; w.Ausb = 5; w.Ausr = 15;
+    freigeben();
+    const Armeewerte& a = s.armee;
+    ASSERT_EQ(a.Ausbildungskosten, 4376);
+    const std::pair<const char*, std::string> faelle[] = {
+        // The prices of the twentieth year.
+        {"Command46", "\r\nSoldat entlassen\r\n(45 Taler)"},
+        {"Command56", "\r\nSoldat einstellen\r\n(45 Taler)"},
+        {"Command116", "\r\nReiter entlassen\r\n(75 Taler)"},
+        {"Command126", "\r\nReiter einstellen\r\n(75 Taler)"},
+        {"lblSold6", "\r\nMax. 48\r\n Soldaten und Reiter"},
+        {"lblReiter6", "\r\nMax. 48\r\n Soldaten und Reiter"},
+        {"Command66", "\r\nSteigerung der Ausbildung! Kosten: 4376 Taler"},
+        {"Command76", "\r\nModernisierung Ihrer Söldner! Kostenpunkt: " + std::to_string(a.Ruestungskosten) + " Taler"},
+        {"lblAusb6", "\r\nMax. 15\r\nAusbildungen möglich\r\nKosten : 4376 Taler"},
+        {"lblAusr6", "\r\nIhre Söldner sind hervorragend ausgerüstet!"},
+        {"cmdMoral", "\r\nErhöht die Moral Ihrer Söldner"},
+        {"cmdHeilen6", "\r\nVerringert den Verlust Ihrer Armee"},
+        // The support buttons in the loss mode, at one, two and three times the price.
+        {"cmd6Gering", "\r\nVerringert den Verlust\r\nnur geringfügig!\r\nKosten: " + std::to_string(a.Heilkosten) + " Taler"},
+        {"cmd6Viel", "\r\nVerringert den Verlust erheblich!\r\nKosten: " + std::to_string(3 * a.Heilkosten) + " Taler"},
+        {"Label36", "\r\nSie führen keinen Krieg!"},
+    };
+    // The support buttons, locked until a support is opened, as they are then.
+    for (const char* n : kHilfen) s.screen[n].aktiv = true;
+    s.z.Anzahl = 3;
+    s.rec(2).Lan = "Hessen";
+    KriegsteilZeichnen(s);
+    for (const auto& [name, text] : faelle) {
+        EXPECT_EQ(hilfe(name), text) << name;
+        EXPECT_TRUE(s.screen[name].tooltip.empty()) << name;
+    }
+    w.Ausr = 3;
+    w.Ausb = 15;
+    EXPECT_EQ(hilfe("lblAusb6"), "\r\nIhre Söldner sind hervorragend ausgebildet!");
+    EXPECT_EQ(hilfe("lblAusr6"), "\r\nMax. 15\r\nAusrüstungen möglich\r\nKosten: " +
+                                     std::to_string(a.Ruestungskosten) + " Taler");
 }
 
 TEST_F(Armee, WarPartIsShown) {
@@ -388,7 +450,10 @@ TEST_F(Armee, WarPartIsShown) {
     oeffnen();
     EXPECT_EQ(text("Label26"), "Baron Friedrich von Österreich ");
     EXPECT_EQ(s.screen["Label26"].hintergrund, "#ffe0c0");
-    EXPECT_EQ(s.screen["Label26"].tooltip, "\r\nSie befinden sich im Krieg!");
+    EXPECT_EQ(hilfe("Label26"), "\r\nSie befinden sich im Krieg!");
+    // An opponent slot in no use is disabled: the bare window under it.
+    Schweben(s, "Label36");
+    EXPECT_FALSE(s.screen["lblINFO"].sichtbar);
     EXPECT_EQ(text("Label36"), "kein Gegner vorhanden");
     EXPECT_EQ(s.screen["Label36"].hintergrund, "#ffffdd");
     for (const char* n : {"Command86", "Command96", "Command106"}) EXPECT_EQ(text(n), "Info");

@@ -1,6 +1,6 @@
 // Page 3, expenses: the amounts with scripted draws, the share and pay
-// buttons, the ships joining the port, and the booking into the money and the
-// expense history when the page is left.
+// buttons, the ships joining the port, the help texts, and the booking into
+// the money and the expense history when the page is left.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "actions/Seiten.h"
 #include "model/Einnahmen.h"
 #include "support/FakeDialog.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
@@ -75,8 +76,50 @@ TEST_F(Ausgaben, FirstComputationDrawsEveryAmount) {
     EXPECT_EQ(text("lblMP"), "Alle");
     EXPECT_EQ(text("Label13(7)"), "Ausgaben insgesamt :");
     EXPECT_FALSE(s.screen["lblSchiffeAus"].sichtbar);
-    EXPECT_EQ(s.screen["lblAusgaben3(5)"].tooltip, "\r\nAusgaben für\r\n2 Soldaten und \r\n0 Reiter");
-    EXPECT_EQ(s.screen["Label13(4)"].tooltip, "\r\nAusgaben für\r\n5 Straßen in\r\nIhrem Land");
+}
+
+TEST_F(Ausgaben, HelpTexts) {
+    Arbeitskopie& w = s.w;
+    w.Tit = 5;
+    w.HS_Hafen = 2; w.HS1_Am = 1; w.KS_Bau = 1;
+    w.RT = 3;
+    s.z.Form = 3;
+    oeffnen();
+    const std::pair<const char*, const char*> faelle[] = {
+        {"lblKM", "\r\nAusgaben für Ihre Kornmühlen"},
+        {"lblMP", "\r\nAusgaben für Ihre Marktplätze"},
+        {"Wenig_KM", "\r\nAusgaben für Kornmühlen sparen"},
+        {"Wenig_MP", "\r\nAusgaben für Marktplätze sparen"},
+        {"SoldHoch", "\r\nErhöht den Sold für Ihr Militär"},
+        {"SoldRunter", "\r\nVerringert den Sold für Ihr Militär"},
+        {"lblAusgaben3(0)", "\r\nAusgaben für\r\n2 Kornmühlen"},
+        {"Label13(1)", "\r\nAusgaben für\r\n2 Kornmühlen"},
+        {"Label13(2)", "\r\nAusgaben für\r\n1 Marktplätze"},
+        {"lblAusgaben3(2)", "\r\nAusgaben für\r\n20 Gehöfte"},
+        {"Label13(4)", "\r\nAusgaben für\r\n5 Straßen in\r\nIhrem Land"},
+        {"lblAusgaben3(4)", "\r\nAusgaben für\r\n2 Aufseher\r\nim Volk"},
+        {"lblAusgaben3(5)", "\r\nAusgaben für\r\n2 Soldaten und \r\n3 Reiter"},
+        {"Label13(6)", "\r\nAusgaben für\r\n2 Soldaten und \r\n3 Reiter"},
+        {"lblSchiffeAus", "\r\nAusgaben für \r\n3 Handels- und \r\n1 Kriegsschiffe"},
+        {"lblSchiffeAusTaler", "\r\nAusgaben für \r\n3 Handels- und \r\n1 Kriegsschiffe"},
+    };
+    for (const auto& [name, text] : faelle) {
+        ASSERT_EQ(Schweben(s, name), Steuerung::Ergebnis::Ok) << name;
+        EXPECT_EQ(s.screen["lblINFO"].text, text) << name;
+        EXPECT_TRUE(s.screen["lblINFO"].sichtbar) << name;
+        EXPECT_TRUE(s.screen[name].tooltip.empty()) << name;
+    }
+    // The total, its caption and the money leave the text; the shares' ">>"
+    // and the pay act as the bare window.
+    for (const char* name : {"lblAusgaben3(6)", "Label13(7)"}) {
+        Schweben(s, name);
+        EXPECT_TRUE(s.screen["lblINFO"].sichtbar) << name;
+    }
+    for (const char* name : {"Mehr_KM", "Mehr_MP", "lblSold", "lblGeld"}) {
+        Schweben(s, "lblKM");
+        Schweben(s, name);
+        EXPECT_FALSE(s.screen["lblINFO"].sichtbar) << name;
+    }
 }
 
 TEST_F(Ausgaben, LaterYearWithTrainedArmy) {
@@ -181,7 +224,6 @@ TEST_F(Ausgaben, MarkgrafShipsJoinThePort) {
     EXPECT_EQ(s.ausgaben.AusgabenGesamt, 1106 + 6000);
     EXPECT_EQ(text("lblSchiffeAusTaler"), "6000 Taler ");
     EXPECT_TRUE(s.screen["lblSchiffeAus"].sichtbar);
-    EXPECT_EQ(s.screen["lblSchiffeAus"].tooltip, "\r\nAusgaben für \r\n6 Handels- und \r\n0 Kriegsschiffe");
 }
 
 TEST_F(Ausgaben, ShipsAtSeaCostHalf) {

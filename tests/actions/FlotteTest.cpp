@@ -1,7 +1,8 @@
 // The fleet page and the fleet dialog: prices, buying and selling with their
 // refusals, the yearly advance of the expeditions and the colony growth, the
-// dialog's limits on ships, escort and money, sending and closing, and one
-// expedition over its three years up to the income it brings home.
+// dialog's limits on ships, escort and money, sending and closing, the help
+// texts, and one expedition over its three years up to the income it brings
+// home.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "actions/Seiten.h"
 #include "model/Einnahmen.h"
 #include "support/FakeDialog.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
@@ -177,7 +179,43 @@ TEST_F(Flotte, OpeningThePageAdvancesEveryExpedition) {
     EXPECT_EQ(text("lblSchiffO(14)"), "Flotte auf Rückweg");
     EXPECT_EQ(text("lblSchiffO(15)"), "keine Flotte entsandt");
     EXPECT_EQ(text("lblGeld"), "Sie besitzen : \r\n100000 Taler");
-    EXPECT_EQ(s.screen["lblSchiffO(3)"].tooltip, "\r\nAfrika: \r\n3 Handelsschiffe\r\n2 Kriegsschiffe");
+}
+
+TEST_F(Flotte, HelpTexts) {
+    Arbeitskopie& w = s.w;
+    SeiteOeffnen(s, SEITE_FLOTTE);
+    hafen(4, 1);
+    w.HS2_Am = 2; w.KS2_Am = 1;
+    w.HS1_Af = 1; w.HS3_Af = 2; w.KS3_Af = 2;
+    w.HS3_As = 1;
+    const std::string bau = "\r\nIm Bau: \r\n";
+    const std::pair<const char*, std::string> faelle[] = {
+        {"cmdKH", "\r\n1 Handelsschiff\r\nbauen:\r\nKosten: 10000 Taler"},
+        {"cmdKS", "\r\n1 Kriegsschiff\r\nbauen:\r\nKosten: 6000 Taler"},
+        {"cmdVH", "\r\n1 Handelsschiff\r\nverkaufen:\r\n-25 % des Neupreises"},
+        {"cmdVS", "\r\n1 Kriegsschiff\r\nverkaufen:\r\n-25 % des Neupreises"},
+        {"lblSchiffO(0)", bau + "0 Handelsschiffe\r\n0 Kriegsschiffe"},
+        {"lblSchiffO(1)", "\r\nIm Hafen: \r\n4 Handelsschiffe\r\n1 Kriegsschiffe"},
+        {"lblKSchiff(1)", "\r\nIm Hafen: \r\n4 Handelsschiffe\r\n1 Kriegsschiffe"},
+        {"lblSchiffO(7)", "\r\nAmerika: \r\n2 Handelsschiffe\r\n1 Kriegsschiffe"},
+        {"lblSchiffO(13)", "\r\nAmerika: \r\n2 Handelsschiffe\r\n1 Kriegsschiffe"},
+        {"lblHSchiff(3)", "\r\nAfrika: \r\n3 Handelsschiffe\r\n2 Kriegsschiffe"},
+        {"lblSchiffO(9)", "\r\nAsien: \r\n1 Handelsschiffe\r\n0 Kriegsschiffe"},
+    };
+    for (const auto& [name, text] : faelle) {
+        ASSERT_EQ(Schweben(s, name), Steuerung::Ergebnis::Ok) << name;
+        EXPECT_EQ(s.screen["lblINFO"].text, text) << name;
+        EXPECT_TRUE(s.screen[name].tooltip.empty()) << name;
+    }
+    // One ship under construction takes the singular.
+    ok("cmdKH");
+    ok("cmdKS");
+    ok("cmdKS");
+    Schweben(s, "lblHSchiff(0)");
+    EXPECT_EQ(s.screen["lblINFO"].text, bau + "1 Handelsschiff\r\n2 Kriegsschiffe");
+    // The colonies say nothing.
+    EXPECT_EQ(Schweben(s, "lblKolonie(0)"), Steuerung::Ergebnis::Ok);
+    EXPECT_EQ(s.screen["lblINFO"].text, bau + "1 Handelsschiff\r\n2 Kriegsschiffe");
 }
 
 TEST_F(Flotte, ColonyGrowthByRegion) {

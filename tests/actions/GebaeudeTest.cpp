@@ -1,5 +1,6 @@
 // Page 2, the state's purchases: limits fixed when the page opens, prices of
-// roads and gendarmes by the year, refusals, and what every button changes.
+// roads and gendarmes by the year, refusals, what every button changes, and
+// the remarks on the rows.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "actions/Gebaeude.h"
 #include "support/FakeDialog.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
@@ -127,6 +129,40 @@ TEST_F(Gebaeude, RowsAndMoneyPanel) {
     klick("Command102");
     EXPECT_EQ(text("txtBullen2"), " 2 Gendarmen ");
     EXPECT_EQ(text("lblGeld"), "Sie besitzen noch \r\n99980 Taler");
+}
+
+TEST_F(Gebaeude, RemarksOnTheRows) {
+    const std::pair<const char*, const char*> zeilen[] = {
+        {"txtKM2", "...sichern Ihre Einnahmen"},
+        {"txtMP2", "...sichern Ihre Einnahmen"},
+        {"txtGH2", "...sichern die Nahrung (Korn) für Ihr Volk"},
+        {"txtStr2", "...sind notwendig, um alle Gebäude in Ihrem Land zu erreichen"},
+        {"txtBullen2", "...sorgen für Ordnung in Ihrem Volk und halten Unruhen in Grenzen"},
+    };
+    SeiteZweiOeffnen(s);
+    for (const auto& [zelle, text] : zeilen) {
+        Schweben(s, "frmValdor");
+        ASSERT_EQ(Schweben(s, zelle), Steuerung::Ergebnis::Ok);
+        EXPECT_EQ(s.screen["lblHilfe"].text, text) << zelle;
+        EXPECT_TRUE(s.screen["lblHilfe"].sichtbar) << zelle;
+        EXPECT_EQ(s.hilfe.HilfeBei, zelle);
+        EXPECT_TRUE(s.screen[zelle].tooltip.empty()) << zelle;
+    }
+}
+
+TEST_F(Gebaeude, TheFirstRemarkStaysUntilTheBareWindow) {
+    SeiteZweiOeffnen(s);
+    Schweben(s, "txtKM2");
+    Schweben(s, "txtBullen2");
+    EXPECT_EQ(s.screen["lblHilfe"].text, "...sichern Ihre Einnahmen");
+    EXPECT_EQ(s.hilfe.HilfeBei, "txtKM2");
+    // The remark itself is bare ground.
+    Schweben(s, "lblHilfe");
+    EXPECT_FALSE(s.screen["lblHilfe"].sichtbar);
+    EXPECT_FALSE(s.hilfe.ErklaerungAn);
+    Schweben(s, "txtBullen2");
+    EXPECT_EQ(s.hilfe.HilfeBei, "txtBullen2");
+    EXPECT_TRUE(s.screen["lblHilfe"].sichtbar);
 }
 
 TEST_F(Gebaeude, RefusalsChangeNothing) {

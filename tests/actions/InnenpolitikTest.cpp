@@ -1,6 +1,6 @@
 // Page 5, home affairs: rates and justice, the prices of the measures, the
 // measures and the donation with their refusals, the page's lock while one
-// of them is open, and the two once-only warnings.
+// of them is open, the two once-only warnings, and the help texts.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "actions/Innenpolitik.h"
 #include "support/FakeDialog.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
@@ -405,13 +406,54 @@ TEST_F(Innenpolitik, HelpTextsCarryTheLivePrices) {
         {"Zehn5", "\r\nErgibt:\r\n100 Taler"},
         {"Zwanz5", "\r\nErgibt:\r\n50 Taler"},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(s.screen[f.name].tooltip, f.text) << f.name;
+    const auto hilfe = [this](const char* name) {
+        EXPECT_EQ(Schweben(s, name), Steuerung::Ergebnis::Ok) << name;
+        EXPECT_TRUE(sichtbar("lblINFO")) << name;
+        EXPECT_TRUE(s.screen[name].tooltip.empty()) << name;
+        return text("lblINFO");
+    };
+    // The measures and the donation, locked until opened, as they are then.
+    for (const char* n : {"Opp5", "Hin5", "Pro5", "Alles5", "Halb5", "Viertel5", "Zehn5", "Zwanz5"})
+        s.screen[n].aktiv = true;
+    for (const Fall& f : faelle) EXPECT_EQ(hilfe(f.name), f.text) << f.name;
 
-    // After a donation the shares follow the money that is left.
+    // The texts are worked out when the mouse comes: the shares follow the
+    // money that is left after a donation.
     ok("Command175");
     ok("Halb5");
-    EXPECT_EQ(s.screen["Alles5"].tooltip, "\r\nWäre:\r\n501 Taler");
-    EXPECT_EQ(s.screen["Halb5"].tooltip, "\r\nErgibt:\r\n250 Taler");  // 250.5
+    for (const char* n : {"Alles5", "Halb5"}) s.screen[n].aktiv = true;
+    EXPECT_EQ(hilfe("Alles5"), "\r\nWäre:\r\n501 Taler");
+    EXPECT_EQ(hilfe("Halb5"), "\r\nErgibt:\r\n250 Taler");  // 250.5
+}
+
+TEST_F(Innenpolitik, TheDonationTextStaysOverTheBareWindow) {
+    SeiteFuenfOeffnen(s);
+    ok("Command175");
+    Schweben(s, "frmValdor");
+    EXPECT_TRUE(sichtbar("lblINFO"));
+    EXPECT_EQ(text("lblINFO"), kSpendenText);
+    // Another text replaces it, and stays as well; the locked arrows are the
+    // bare window under them.
+    Schweben(s, "Zehn5");
+    Schweben(s, "c25");
+    EXPECT_EQ(text("lblINFO"), "\r\nErgibt:\r\n1000 Taler");
+    EXPECT_TRUE(sichtbar("lblINFO"));
+    ok("Zur5");
+    Schweben(s, "lblSeu5");
+    Schweben(s, "frmValdor");
+    EXPECT_FALSE(sichtbar("lblINFO"));
+}
+
+TEST_F(Innenpolitik, BackFromTheMeasuresHidesOnlyTheHelpLabel) {
+    SeiteFuenfOeffnen(s);
+    ok("Command85");
+    Schweben(s, "Opp5");
+    s.hilfe.InfoAn = true;
+    s.screen["lblInfo1"].sichtbar = true;
+    Schweben(s, "Zu5");
+    EXPECT_FALSE(sichtbar("lblINFO"));
+    EXPECT_TRUE(sichtbar("lblInfo1"));
+    EXPECT_TRUE(s.hilfe.InfoAn);
 }
 
 }  // namespace

@@ -467,10 +467,9 @@ TEST(Kriegsbericht, ThreeLands) {
     EXPECT_FALSE(k.zeile[3].dabei);
 }
 
-// Two lands at strengths 8 and 5, every draw 0.5: the figures of both
-// cells, the booking and the window.
-TEST(Kriegsbericht, TwoLandsFightAndBook) {
-    test::TestSpiel t;
+// Two lands at war, Bayern of strength 8 and Hessen of 5, every draw 0.5:
+// the report is shown and booked.
+void ZweiLaenderImKrieg(test::TestSpiel& t) {
     Spiel& s = t.s;
     s.z.Anzahl = 2;
     s.z.Jahr = 1420;
@@ -486,6 +485,15 @@ TEST(Kriegsbericht, TwoLandsFightAndBook) {
     t.zufall.clearSeed();
     Kriegsbericht(s);
     EXPECT_EQ(t.zufall.scriptedLeft(), 0u);
+}
+
+// The figures of both cells, the booking and the window.
+TEST(Kriegsbericht, TwoLandsFightAndBook) {
+    test::TestSpiel t;
+    Spiel& s = t.s;
+    ZweiLaenderImKrieg(t);
+    const Person& a = s.rec(0);
+    const Person& b = s.rec(1);
 
     // Bayern wins (balance 6): one mill, one soldier and 47 Taler
     // (whole(1100 / 22) + 32 = 82, / 1.6 / 1.1 + 0.3 → 47).
@@ -514,14 +522,101 @@ TEST(Kriegsbericht, TwoLandsFightAndBook) {
     EXPECT_EQ(tx("txtKM(0)(1)"), "1");
     EXPECT_EQ(tx("txtSD(0)(1)"), "1");
     EXPECT_EQ(tx("txtGeld(0)(1)"), "47");
-    EXPECT_EQ(f.ctl.at("imgGeld(0)(1)").bild, "krieg_gewinn");
-    EXPECT_EQ(f.ctl.at("txtGeld(0)(1)").tooltip, "Gewinne von 47 Talern");
     EXPECT_EQ(tx("txtMP(1)(0)"), "3");
-    EXPECT_EQ(f.ctl.at("txtMP(1)(0)").tooltip, "Verluste von Hessen: 3 Marktplätze");
     EXPECT_EQ(tx("txtGeld(1)(0)"), "161");
-    EXPECT_EQ(f.ctl.at("imgGeld(1)(0)").bild, "krieg_verlust");
     EXPECT_FALSE(f.ctl.at("txtSD(0)(0)").sichtbar);
     EXPECT_EQ(tx("cmdWeiter"), "&Weiter !");
+    // The money of Bayern under the gain picture (1), of Hessen under the
+    // loss picture (7); the other of each pair stays hidden.
+    EXPECT_EQ(f.ctl.at("Picture3(1)").bild, "krieg_gewinn");
+    EXPECT_TRUE(f.ctl.at("Picture3(1)").sichtbar);
+    EXPECT_FALSE(f.ctl.at("Picture3(0)").sichtbar);
+    EXPECT_EQ(f.ctl.at("Picture3(7)").bild, "krieg_verlust");
+    EXPECT_TRUE(f.ctl.at("Picture3(7)").sichtbar);
+    EXPECT_FALSE(f.ctl.at("Picture3(8)").sichtbar);
+    EXPECT_EQ(f.ctl.at("Picture3(11)").bild, "gebaeude_markt");
+    EXPECT_FALSE(f.ctl.at("Picture3(14)").sichtbar) << "Bayern fights no war with slot 2";
+    EXPECT_FALSE(f.ctl.at("lblINFO").sichtbar);
+}
+
+// The help label of the report explains the strengths and the pictures and
+// goes away over the ground and the numbers.
+TEST(Kriegsbericht, HelpLabel) {
+    test::TestSpiel t;
+    ZweiLaenderImKrieg(t);
+    ASSERT_EQ(t.ui.fenster.size(), 1u);
+    Bildschirm f = t.ui.fenster[0];
+    ASSERT_TRUE(f.eigenesSchweben);
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Label1(0)", "Stärke von Bayern: 8"},
+        {"Label1(1)", "Stärke von Hessen: 5"},
+        {"Picture3(1)", "Gewinne von 47 Talern"},
+        {"Picture3(3)", "Verluste von Bayern: 1 Kornmühle"},
+        {"Picture3(6)", "Verluste von Bayern: 1 Soldat"},
+        {"Picture3(4)", "Verluste von Bayern: 0 Marktplätze"},
+        {"Picture3(7)", "Verluste von Hessen: 161 Taler"},
+        {"Picture3(9)", "Verluste von Hessen: 3 Reiter"},
+        {"Picture3(11)", "Verluste von Hessen: 3 Marktplätze"},
+        {"Picture3(12)", "Verluste von Hessen: 0 Gehöfte"},
+    };
+    for (const auto& [name, text] : faelle) {
+        f.eigenesSchweben(f, name);
+        EXPECT_EQ(f["lblINFO"].text, text) << name;
+        EXPECT_TRUE(f["lblINFO"].sichtbar) << name;
+        EXPECT_TRUE(f[name].tooltip.empty()) << name;
+    }
+    for (const char* weg : {"txtGeld(0)(1)", "frmKrieg", "txtSD(1)(0)"}) {
+        f.eigenesSchweben(f, "Label1(0)");
+        f.eigenesSchweben(f, weg);
+        EXPECT_FALSE(f["lblINFO"].sichtbar) << weg;
+    }
+    // The heading is no figure: the label stays.
+    f.eigenesSchweben(f, "Label1(0)");
+    f.eigenesSchweben(f, "lblUeberschrift");
+    EXPECT_TRUE(f["lblINFO"].sichtbar);
+}
+
+// The pictures of the grid at the borders of their index ranges: the land
+// by the range, the figure by the index modulo 7.
+TEST(Kriegsbild, LandAndFigureByIndex) {
+    using F = Kriegsfigur;
+    const struct {
+        int index, land, gegner;
+        Kriegsfigur figur;
+    } faelle[] = {
+        {0, 0, 1, F::Verlust},   {6, 0, 1, F::Soldaten}, {7, 1, 0, F::Verlust},    {13, 1, 0, F::Soldaten},
+        {14, 0, 2, F::Verlust},  {20, 0, 2, F::Soldaten}, {21, 2, 0, F::Verlust},  {27, 2, 0, F::Soldaten},
+        {28, 1, 2, F::Verlust},  {34, 1, 2, F::Soldaten}, {35, 2, 1, F::Verlust},  {41, 2, 1, F::Soldaten},
+        {42, 0, 3, F::Verlust},  {48, 0, 3, F::Soldaten}, {49, 3, 0, F::Verlust},  {55, 3, 0, F::Soldaten},
+        {56, 1, 3, F::Verlust},  {62, 1, 3, F::Soldaten}, {63, 3, 1, F::Verlust},  {69, 3, 1, F::Soldaten},
+        {70, 2, 3, F::Verlust},  {76, 2, 3, F::Soldaten}, {77, 2, 3, F::Verlust},  {78, 3, 2, F::Gewinn},
+        {79, 3, 2, F::Reiter},   {83, 3, 2, F::Soldaten}, {84, 3, 2, F::Verlust},  {1, 0, 1, F::Gewinn},
+        {3, 0, 1, F::Muehlen},   {4, 0, 1, F::Maerkte},   {5, 0, 1, F::Gehoefte},
+    };
+    for (const auto& f : faelle) {
+        const Kriegsbild b = KriegsbildBei(f.index);
+        EXPECT_EQ(b.land, f.land) << f.index;
+        EXPECT_EQ(b.gegner, f.gegner) << f.index;
+        EXPECT_EQ(b.figur, f.figur) << f.index;
+    }
+    // Every figure of every side has its picture; 77 repeats 70's and is not one.
+    for (int i = 0; i < KRIEGSBILDER; ++i) {
+        const Kriegsbild b = KriegsbildBei(i);
+        EXPECT_EQ(KriegsbildIndex(b.land, b.gegner, b.figur), i == 77 ? 70 : i) << i;
+    }
+}
+
+// Singular for exactly one, and the money gained.
+TEST(Kriegsbild, Texts) {
+    Kriegsverlust v;
+    v.SD = 1; v.RT = 1; v.KM = 2; v.MP = 1; v.GH = 1; v.Geld = 1;
+    EXPECT_EQ(KriegsbildText("Bayern", v, Kriegsfigur::Soldaten), "Verluste von Bayern: 1 Soldat");
+    EXPECT_EQ(KriegsbildText("Bayern", v, Kriegsfigur::Reiter), "Verluste von Bayern: 1 Reiter");
+    EXPECT_EQ(KriegsbildText("Bayern", v, Kriegsfigur::Muehlen), "Verluste von Bayern: 2 Kornmühlen");
+    EXPECT_EQ(KriegsbildText("Bayern", v, Kriegsfigur::Maerkte), "Verluste von Bayern: 1 Marktplatz");
+    EXPECT_EQ(KriegsbildText("Bayern", v, Kriegsfigur::Gehoefte), "Verluste von Bayern: 1 Gehöft");
+    EXPECT_EQ(KriegsbildText("Bayern", v, Kriegsfigur::Verlust), "Verluste von Bayern: 1 Taler");
+    EXPECT_EQ(KriegsbildText("Bayern", v, Kriegsfigur::Gewinn), "Gewinne von 1 Talern");
 }
 
 // The caps on a big land, and a clear winner in debt whose figure is added.

@@ -1,5 +1,6 @@
 // The market page: the year's figures when it opens, the labels, the reveal
-// of the figures, the indicators, and what leaving the page does.
+// of the figures, the indicators, the remarks over the values, and what
+// leaving the page does.
 
 #include <gtest/gtest.h>
 #include <map>
@@ -7,6 +8,7 @@
 #include "actions/Markt.h"
 #include "actions/Seiten.h"
 #include "support/FakeDialog.h"
+#include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -245,6 +247,62 @@ TEST_F(Markt, IndicatorsFollowTheStock) {
         EXPECT_EQ(s.screen["cmdKreditZ1"].aktiv, f.rueckzahlung);
         EXPECT_EQ(text("lblSJahre"), f.jahre);
     }
+}
+
+TEST_F(Markt, RemarksOverTheValues) {
+    struct {
+        const char* name;
+        long long kor;
+        double bod, landBedarf;
+        long long kre;
+        const char* text;
+        const char* bei;
+        int versatz;
+    } const faelle[] = {
+        {"lblKpreis1", 12000, 9500, 9000, 0, "Preis pro Maß \r\n(entspricht 1000 Korn)", "lblKpreis1", -150},
+        {"lblBpreis1", 12000, 9500, 9000, 0, "Preis pro \r\n10 Hektar Land", "lblKpreis1", -150},
+        {"lblKorn1", 5000, 9500, 9000, 0, "Ihnen fehlt \r\nes an Korn!", "lblKornProzent1", 0},
+        {"imgKorn", 5600, 9500, 9000, 0, "Überschuss \r\nan Korn vorhanden", "lblKornProzent1", 0},
+        {"lblKornProzent1", 5000, 9500, 9000, 0, "Sie besitzen \r\n600 Korn\r\nzu wenig!", "lblKornProzent1", 0},
+        {"lblKornProzent1", 12000, 9500, 9000, 0, "Sie besitzen \r\n6400 Korn\r\nmehr als nötig", "lblKornProzent1", 0},
+        {"lblNkorn1", 12000, 9500, 9000, 0, "280 Bürger in Ihrem Land", "lblNkorn1", 0},
+        // 200.5 hectares too few: the nearest whole number, halves to even.
+        {"lblBoden1", 12000, 9500, 9700.5, 0, "Achtung: Ihr\r\nLand ist um \r\n200 Hektar\r\nzu klein!", "lblBoden1", 0},
+        {"lblBoden1", 12000, 9500, 4750, 0, "Ihr Land ist \r\n zu 50% bebaut!", "lblBoden1", 0},
+        {"lblBoden1", 12000, 0, 0, 0, "Ihr Land ist \r\n zu 0% bebaut!", "lblBoden1", 0},
+        {"lblSJahre", 12000, 9500, 9000, 0, "Zeit zum Begleichen eventueller Kredite", "lblSJahre", 0},
+        {"lblSJahre", 12000, 9500, 9000, 500, "Zeit zum Begleichen Ihrer Schulden!", "lblSJahre", 0},
+    };
+    s.screen.seite = 1;
+    s.markt.KornBedarf = 5600;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        s.w.Kor = Currency(f.kor);
+        s.w.Bod = f.bod;
+        s.markt.LandBedarf = f.landBedarf;
+        s.w.Kre = Currency(f.kre);
+        ASSERT_EQ(Schweben(s, "frmValdor"), Steuerung::Ergebnis::Ok);
+        ASSERT_EQ(Schweben(s, f.name), Steuerung::Ergebnis::Ok);
+        EXPECT_EQ(text("lblInfo1"), f.text);
+        EXPECT_TRUE(s.screen["lblInfo1"].sichtbar);
+        EXPECT_EQ(s.hilfe.Info1Bei, f.bei);
+        EXPECT_EQ(s.hilfe.Info1Versatz, f.versatz);
+        EXPECT_FALSE(s.screen["lblINFO"].sichtbar);
+    }
+}
+
+TEST_F(Markt, TheFirstRemarkStaysUntilTheBareWindow) {
+    s.screen.seite = 1;
+    Schweben(s, "lblKpreis1");
+    EXPECT_TRUE(s.hilfe.InfoAn);
+    Schweben(s, "lblBpreis1");
+    EXPECT_EQ(text("lblInfo1"), "Preis pro Maß \r\n(entspricht 1000 Korn)");
+    Schweben(s, "frmValdor");
+    EXPECT_FALSE(s.screen["lblInfo1"].sichtbar);
+    EXPECT_FALSE(s.hilfe.InfoAn);
+    Schweben(s, "lblBpreis1");
+    EXPECT_EQ(text("lblInfo1"), "Preis pro \r\n10 Hektar Land");
+    EXPECT_TRUE(s.screen["lblInfo1"].sichtbar);
 }
 
 TEST_F(Markt, LeavingFeedsThePeopleAndCountsDownTheDebt) {

@@ -15,6 +15,7 @@
 #include "support/FakeDialog.h"
 #include "ui/UiHilfen.h"
 #include "turn/Steuerung.h"
+#include "ui/Hilfeflaeche.h"
 #include "ui/Seite.h"
 #include "ui/Stil.h"
 #include "ui/frmValdor.h"
@@ -158,25 +159,19 @@ TEST_F(InnenSeite, TheHelpLabelShowsTheDonationInTheWindowsCorner) {
     SeiteFuenfOeffnen(s);
     ASSERT_EQ(Hauptsteuerung().klick(s, "Command175"), Steuerung::Ergebnis::Ok);
     fenster.aktualisieren();
-    auto* l = qobject_cast<QLabel*>(info);
+    auto* l = qobject_cast<Hilfeflaeche*>(info);
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->isVisibleTo(&fenster));
     EXPECT_EQ(l->text().toStdString(),
               "Sozialausgaben sind für einen guten Zweck - Ihr Volk wird es Ihnen danken :-)");
-    EXPECT_TRUE(l->font().bold());
-    EXPECT_LE(l->heightForWidth(l->width()), l->height());
+    EXPECT_TRUE(l->gezeigteSchrift().bold());
+    EXPECT_LE(QFontMetrics(l->gezeigteSchrift()).boundingRect(l->rect().adjusted(8, 4, -8, -4), Qt::TextWordWrap, l->text()).height(),
+              l->height() - 8);
     // Lower left, beside the money panel and below the page.
     const QRect geld = fenster.control("lblGeld")->geometry();
     EXPECT_LT(l->geometry().right(), geld.left());
     EXPECT_GE(l->geometry().top(), 500);
     EXPECT_LE(l->geometry().bottom(), fenster.height());
-}
-
-TEST_F(InnenSeite, HilfetexteStehenImTooltipOhneLeerzeileDavor) {
-    oeffnen();
-    const std::string regel = s.screen["lblSeu5"].tooltip;
-    ASSERT_EQ(regel.rfind("\r\n", 0), 0u) << "the rules' text starts on the help label's second line";
-    EXPECT_EQ(label("lblSeu5")->toolTip(), QString::fromStdString(regel.substr(2)).replace("\r\n", "\n"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The war report on screen: with two and with four lands at war every name,
 // strength and figure is shown whole inside the window, the pictures of the
-// figures go with their numbers, the lands at war are purple, and
+// figures stand beside their numbers, the lands at war are purple, and
 // "&Weiter !" closes it. With VALDOR_BILDER set to a folder the test also
 // saves the report and page 6 at war there, for a look by eye.
 
@@ -89,13 +89,28 @@ TEST_P(KriegsberichtAnsicht, ShowsEveryFigureWhole) {
         for (int e = 0; e < 4; ++e) {
             const bool krieg = p < n && e < n && p != e;
             const std::string zelle = "(" + std::to_string(p) + ")(" + std::to_string(e) + ")";
-            auto* sym = dynamic_cast<BildFeld*>(ansicht->control("txtSD" + zelle + ".bild"));
+            if (p == e) continue;
+            const auto bild = [&](Kriegsfigur f) {
+                return dynamic_cast<BildFeld*>(
+                    ansicht->control("Picture3(" + std::to_string(KriegsbildIndex(p, e, f)) + ")"));
+            };
+            BildFeld* sym = bild(Kriegsfigur::Soldaten);
             ASSERT_NE(sym, nullptr);
             EXPECT_EQ(sym->isVisible(), krieg) << zelle;
-            if (krieg) EXPECT_TRUE(sym->geladen()) << zelle;
-            auto* geld = dynamic_cast<BildFeld*>(ansicht->control("imgGeld" + zelle));
-            EXPECT_EQ(geld->isVisible(), krieg) << zelle;
-            if (krieg) EXPECT_TRUE(geld->geladen()) << zelle;
+            // The picture stands left of its number, on its line.
+            QWidget* zahl = ansicht->control("txtSD" + zelle);
+            if (krieg) {
+                EXPECT_TRUE(sym->geladen()) << zelle;
+                EXPECT_LT(sym->geometry().right(), zahl->x()) << zelle;
+                EXPECT_TRUE(zahl->geometry().contains(QPoint(zahl->x() + 1, sym->geometry().center().y()))) << zelle;
+            }
+            // The money under one picture, gain or loss.
+            BildFeld* verlust = bild(Kriegsfigur::Verlust);
+            BildFeld* gewinn = bild(Kriegsfigur::Gewinn);
+            EXPECT_EQ(verlust->isVisible() + gewinn->isVisible(), krieg ? 1 : 0) << zelle;
+            if (krieg) {
+                EXPECT_TRUE((verlust->isVisible() ? verlust : gewinn)->geladen()) << zelle;
+            }
         }
     auto* land = qobject_cast<QLabel*>(ansicht->control("Label1(0)"));
     EXPECT_EQ(land->palette().color(QPalette::WindowText), QColor("#e00080"));
