@@ -33,6 +33,10 @@ fehlt() { echo "FEHLER: $*"; fehler=1; }
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/laufzeit"
 export QT_QPA_PLATFORM=xcb VALDOR_PROGRAM_DIR="$build/bin"
 unset QT_SCALE_FACTOR WAYLAND_DISPLAY
+# Under AddressSanitizer: the X keyboard library hands strndup a name that
+# ends at its length, not at a NUL, which strndup allows; the strict string
+# check reads on to a NUL and reports that as an overflow.
+[[ ${ASAN_OPTIONS:-} == *strict_string_checks=1* ]] && export ASAN_OPTIONS=${ASAN_OPTIONS/strict_string_checks=1/strict_string_checks=0}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Waits up to $1 seconds until the command after it succeeds.
