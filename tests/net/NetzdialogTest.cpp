@@ -81,6 +81,7 @@ TEST_F(Dialog, TheFirstChangeOfTheOwnAddressWarnsAndPutsItBack) {
 
 TEST_F(Dialog, HostingWaitsForGuestsAndTheThirdStartsTheGame) {
     oeffne();
+    n->Eingabe("Text3", "10.1.1.1");  // the first change only warns
     n->Eingabe("Text3", "");
     EXPECT_EQ(n->Klick("Command2"), Steuerung::Ergebnis::Ok);
     EXPECT_EQ(ui.meldungen.back().text, "Bitte geben Sie eine korrekte\r\nIP-Adresse in der Form\r\n'172.20.22.1' an!");
