@@ -24,6 +24,12 @@ public:
     // Returns MB_JA (6) or MB_NEIN (7); a plain "&OK" box returns 7.
     virtual int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                                const std::string& okCaption = "&OK") = 0;
+    // A Yes/No question whose Yes throws away progress (giving up the game,
+    // replacing a savegame): the same box, with "&Nein" as its default
+    // button, so that a hasty Return keeps what is there.
+    virtual int FrageMitNein(const std::string& text, const std::string& title) {
+        return ShowMessageBox(text, title, true);
+    }
 
     // The number-entry dialog: runs the dialog over the given rules object
     // until the player confirms or cancels; the caller then reads its flags.

@@ -29,7 +29,17 @@ std::size_t Protokoll::schreibe(QJsonObject eintrag) {
 
 int Motordialog::ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                                 const std::string& okCaption) {
+    return meldung(text, title, frage, okCaption, false);
+}
+
+int Motordialog::FrageMitNein(const std::string& text, const std::string& title) {
+    return meldung(text, title, true, "&OK", true);
+}
+
+int Motordialog::meldung(const std::string& text, const std::string& title, bool frage, const std::string& okCaption,
+                         bool neinVorgabe) {
     QJsonObject box{{"title", q(title)}, {"text", q(text)}, {"question", frage}};
+    if (neinVorgabe) box.insert("default", "no");
     p_.letzterTitel = title;
     p_.letzterText = text;
     Nachrichtenbox nb(frage, okCaption);

@@ -74,6 +74,7 @@ public:
 
     int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                        const std::string& okCaption = "&OK") override;
+    int FrageMitNein(const std::string& text, const std::string& title) override;
     void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
     void Pause(int) override {}
     void SpieleSound(const std::string& name, int mode) override;
@@ -83,6 +84,10 @@ public:
     void setSpiel(Spiel* s) { spiel_ = s; }
 
 private:
+    // A message box, logged and answered; `neinVorgabe` marks a question
+    // whose default button is "&Nein".
+    int meldung(const std::string& text, const std::string& title, bool frage, const std::string& okCaption,
+                bool neinVorgabe);
     // The steps of the click for this window: hovers and dumps.
     void fensterSchritte(Bildschirm& f);
 

@@ -15,6 +15,13 @@ int Spiel::Box(const std::string& text, const std::string& title, bool frage, co
     return r;
 }
 
+int Spiel::FrageMitNein(const std::string& text, const std::string& title) {
+    g.MB_Offen = true;
+    const int r = ui->FrageMitNein(text, title);
+    g.MB_Offen = false;
+    return r;
+}
+
 std::string Spiel::FensterZeigen(Bildschirm f) {
     f.imFluss = true;
     fenster.push_back(std::move(f));

@@ -290,6 +290,8 @@ struct Spiel {
     double Rnd() { return zufall->Rnd(); }
     int Box(const std::string& text, const std::string& title, bool frage = false,
             const std::string& okCaption = "&OK");
+    // A question whose Yes throws away progress: "&Nein" is its default.
+    int FrageMitNein(const std::string& text, const std::string& title);
     void Pause(int zehntel) { ui->Pause(zehntel); }
     void MainLog(const std::string& zeile) {
         if (log) log->MainLog(zeile);

@@ -219,7 +219,7 @@ bool SpeichernPruefen(Spiel& s) {
             throw std::runtime_error("Dateiname");
         const std::string pfad = Pfad(ordner, name + ".v2s");
         if (QFileInfo::exists(Q(pfad)) &&
-            s.Box("Wollen Sie den Spielstand '" + name + "' überschreiben?", "Achtung!", true) != MB_JA)
+            s.FrageMitNein("Wollen Sie den Spielstand '" + name + "' überschreiben?", "Achtung!") != MB_JA)
             return true;
         if (!SpeichereST(s, pfad, name)) return true;
         Schreibe(s, opt::LastSavePath, ordner);

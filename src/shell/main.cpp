@@ -77,7 +77,8 @@ std::vector<std::string> Argumente(const QStringList& liste) {
 // compares. A changed screen is remembered anew; only when it changes the
 // chosen step, the program starts itself once more before any window or
 // lock exists. Without a remembered size (the first start, a cleared cache)
-// the throw-away application asks. A fixed percentage needs none of this.
+// the throw-away application asks. A fixed percentage needs the size too:
+// it is lowered when the game's largest window would not fit at it.
 struct Skalenwahl {
     std::string wert;
     int prozent = 100;
@@ -108,22 +109,21 @@ Skalenwahl FensterskalaSetzen(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return w;
     valdor::Einstellungsspeicher e;
     w.wert = e.ReadSetting("Fenstergröße", "auto");
-    w.prozent = valdor::FesteFensterskala(w.wert);
-    if (w.prozent == 0) {
-        QSize frei = GemerkterBildschirm();
-        w.gemerkt = frei.isValid();
-        if (!w.gemerkt) {
-            // The probe works on a copy of the arguments, so Qt's own options
-            // (-platform …) stay on the real line.
-            std::vector<char*> kopie(argv, argv + argc);
-            kopie.push_back(nullptr);
-            int n = argc;
-            QGuiApplication probe(n, kopie.data());
-            if (const QScreen* s = QGuiApplication::primaryScreen()) frei = s->availableGeometry().size();
-            if (frei.isValid()) BildschirmMerken(frei);
-        }
-        w.prozent = valdor::Fensterskala(w.wert, frei.width(), frei.height());
+    QSize frei = GemerkterBildschirm();
+    w.gemerkt = frei.isValid();
+    if (!w.gemerkt) {
+        // The probe works on a copy of the arguments, so Qt's own options
+        // (-platform …) stay on the real line.
+        std::vector<char*> kopie(argv, argv + argc);
+        kopie.push_back(nullptr);
+        int n = argc;
+        QGuiApplication probe(n, kopie.data());
+        if (const QScreen* s = QGuiApplication::primaryScreen()) frei = s->availableGeometry().size();
+        if (frei.isValid()) BildschirmMerken(frei);
     }
+    // Without a screen size a step the user set is taken as it is.
+    const int fest = valdor::FesteFensterskala(w.wert);
+    w.prozent = !frei.isValid() && fest ? fest : valdor::Fensterskala(w.wert, frei.width(), frei.height());
     if (w.prozent != 100) qputenv("QT_SCALE_FACTOR", QByteArray::number(w.prozent / 100.0));
     return w;
 }

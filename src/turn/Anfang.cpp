@@ -513,12 +513,12 @@ bool Anfang::SchliessenFrage() {
             Box("Nur der Spieler, der das Netzwerkspiel begonnen hat, kann es auch beenden !", "Achtung!");
             return false;
         }
-        if (Box("Sie möchten das Netzwerkspiel wirklich beenden ?", "Achtung!", true) != MB_JA) return false;
+        if (ui_.FrageMitNein("Sie möchten das Netzwerkspiel wirklich beenden ?", "Achtung!") != MB_JA) return false;
         ui_.SpieleSound("valdor2.wav", 0);
         netz_->Beenden();
         return true;
     }
-    if (Box("Hiermit beenden Sie das Spiel bevor es begonnen hat !", "OCH NÖ!", true) != MB_JA) return false;
+    if (ui_.FrageMitNein("Hiermit beenden Sie das Spiel bevor es begonnen hat !", "OCH NÖ!") != MB_JA) return false;
     ui_.SpieleSound("valdor2.wav", 1);
     return true;
 }

@@ -49,7 +49,6 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
     screen_.setText("Label11", "unsichtbar");
     screen_.setText("Label12", "sichtbar");
 
-    screen_.setText("chkSound", "");
     screen_["chkSound"].tooltip = "Soundeffekte";
     for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) screen_[c];
     for (int k = 1; k <= 6; ++k) screen_.setText("Option" + Nr(k), "Bild " + Nr((k - 1) % 3 + 1));
@@ -179,6 +178,8 @@ void Optionen::Ablauf(std::string_view timer) {
 
 void Optionen::Sound(bool aus) {
     Markieren("chkSound", aus);
+    // The speaker says it, and so does the word beside it.
+    screen_.setText("chkSound", aus ? "aus" : "an");
     Meldung(aus ? SOUND_AUS : SOUND_AN);
     Schreiben(opt::Sound.key, aus ? "off" : "on");
 }

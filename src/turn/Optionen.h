@@ -24,8 +24,9 @@
 //                         full-screen mode, transparency, full-screen
 //                         picture, window size
 //   Label11, Label12      the slider's ends "unsichtbar" and "sichtbar"
-//   chkSound              picture check box (no caption); checked = sound off
-//   Check2, Check3,       check boxes whose caption names their state
+//   chkSound              picture toggle with its state word "an" / "aus";
+//                         pressed = sound off
+//   Check2, Check3,       toggles whose caption names their state
 //   Check1, Check4
 //   Option1..Option3      main-screen background, preview Image1
 //   Slider1               transparency 0..25; its text holds the position

@@ -350,9 +350,9 @@ void SpeichernKlick(Spiel& s) {
 void RangKlick(Spiel& s) { RangUebersichtOeffnen(s); }
 
 void AufgebenKlick(Spiel& s) {
-    if (s.Box(Zeilen({"Wollen Sie wirklich das Spiel", "vorzeitig beenden!?", "[dadurch haben Sie die Möglichkeit,",
-                      "in die Rekordliste zu kommen]"}),
-              "Achtung!", true) != MB_JA)
+    if (s.FrageMitNein(Zeilen({"Wollen Sie wirklich das Spiel", "vorzeitig beenden!?",
+                               "[dadurch haben Sie die Möglichkeit,", "in die Rekordliste zu kommen]"}),
+                       "Achtung!") != MB_JA)
         return;
     s.g.Aufgegeben = true;
     s.z.Norm_Ende = true;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <charconv>
 
 #include "ui/Stil.h"
 
@@ -16,9 +17,6 @@ namespace {
 // known here; these are generous estimates of common ones: an icon and up to
 // three buttons, each about 28 pixels, and the bar's margins.
 constexpr int kTitelKnoepfe = 4 * 28 + 2 * 16;
-// Until the window manager has framed a window, a frame of this size is
-// allowed for around it.
-const QMargins kRahmenSchaetzung(4, 30, 4, 4);
 // A dialog keeps this distance from the edges of a screen it nearly fills.
 constexpr int kSchirmRand = 8;
 
@@ -28,6 +26,28 @@ QScreen* BildschirmVon(const QWidget* w) {
 }
 
 }  // namespace
+
+int FesteFensterskala(const std::string& wert) {
+    int prozent = 0;
+    const auto [p, ec] = std::from_chars(wert.data(), wert.data() + wert.size(), prozent);
+    return ec == std::errc() && p == wert.data() + wert.size() && prozent >= 100 && prozent <= 300 ? prozent : 0;
+}
+
+bool FensterPasst(int prozent, int breite, int hoehe) {
+    // In whole pixels, as the screen counts them; the frame is not scaled.
+    const QMargins& r = RahmenSchaetzung;
+    return long{GroessteFenster.width()} * prozent + 100L * (r.left() + r.right()) <= 100L * breite &&
+           long{GroessteFenster.height()} * prozent + 100L * (r.top() + r.bottom()) <= 100L * hoehe;
+}
+
+int Fensterskala(const std::string& wert, int breite, int hoehe) {
+    // A step the user set stays while the game fits at it.
+    if (const int fest = FesteFensterskala(wert); fest && FensterPasst(fest, breite, hoehe)) return fest;
+    int beste = SKALA_STUFEN[0];
+    for (const int stufe : SKALA_STUFEN)
+        if (FensterPasst(stufe, breite, hoehe)) beste = stufe;
+    return beste;
+}
 
 Qt::WindowFlags DialogFlags() {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -41,7 +61,7 @@ int TitelBreite(const QString& titel, const QWidget* fenster) {
     // larger of the two.
     QFont gross = stil::Schrift(15, true);
     const int breite = qMax(QFontMetrics(f).horizontalAdvance(titel), QFontMetrics(gross).horizontalAdvance(titel));
-    int noetig = breite + kTitelKnoepfe;
+    int noetig = qMin(breite + kTitelKnoepfe, GroessteFenster.width());
     if (QScreen* sc = BildschirmVon(fenster)) noetig = qMin(noetig, sc->availableGeometry().width() - 2 * kSchirmRand);
     return noetig;
 }
@@ -59,7 +79,7 @@ void UeberBesitzerZentrieren(QWidget& dialog) {
     QMargins rahmen(innen.left() - dialog.frameGeometry().left(), innen.top() - dialog.frameGeometry().top(),
                     dialog.frameGeometry().right() - innen.right(), dialog.frameGeometry().bottom() - innen.bottom());
     const bool geschaetzt = rahmen.isNull();
-    if (geschaetzt) rahmen = kRahmenSchaetzung;
+    if (geschaetzt) rahmen = RahmenSchaetzung;
 
     QRect ganz(QPoint(0, 0), innen.size().grownBy(rahmen));
     ganz.moveCenter(bezug.center());

@@ -14,9 +14,18 @@ namespace valdor {
 
 int QtSpielerdialog::ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                                     const std::string& okCaption) {
+    return box(text, title, frage, okCaption, false);
+}
+
+int QtSpielerdialog::FrageMitNein(const std::string& text, const std::string& title) {
+    return box(text, title, true, "&OK", true);
+}
+
+int QtSpielerdialog::box(const std::string& text, const std::string& title, bool frage, const std::string& okCaption,
+                         bool neinVorgabe) {
     fensterOeffnet();
     frmMB box(QString::fromStdString(text), QString::fromStdString(title), frage, QString::fromStdString(okCaption),
-              besitzer_);
+              besitzer_, neinVorgabe);
     if (offen_) *offen_ = true;
     if (boxGezeigt) QTimer::singleShot(0, &box, [this, &box] { boxGezeigt(box); });
     const int antwort = box.zeigen();

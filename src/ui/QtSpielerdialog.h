@@ -20,6 +20,7 @@ class QtSpielerdialog : public Spielerdialog {
 public:
     int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                        const std::string& okCaption = "&OK") override;
+    int FrageMitNein(const std::string& text, const std::string& title) override;
     void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
     void Pause(int zehntel) override;
     void SpieleSound(const std::string& name, int mode) override;
@@ -42,6 +43,8 @@ public:
     std::function<bool()> abgebrochen;
 
 private:
+    int box(const std::string& text, const std::string& title, bool frage, const std::string& okCaption,
+            bool neinVorgabe);
     // The first thing every method that opens a window does.
     void fensterOeffnet();
     // After a window closed: Netzspielende when the rules must stop.

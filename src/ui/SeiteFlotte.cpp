@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -54,8 +55,16 @@ public:
         for (QLabel* l : zellen_) tafel::Einpassen(l, 16, 11);
         for (QLabel* l : zustaende_) tafel::Einpassen(l, 13, 10);
         for (QLabel* l : beschriftungen_) tafel::Einpassen(l, 13, 10);
-        for (QLabel* l : preisTexte_) tafel::Einpassen(l, 12, 10);
-        for (QLabel* l : preise_) tafel::Einpassen(l, 14, 10);
+        // The two prices read alike: both take the face the longer one needs.
+        for (auto* gruppe : {&preisTexte_, &preise_}) {
+            const int groesse = gruppe == &preise_ ? 14 : 12;
+            int kleinste = groesse;
+            for (QLabel* l : *gruppe) {
+                tafel::Einpassen(l, groesse, 10);
+                kleinste = std::min(kleinste, l->font().pixelSize());
+            }
+            for (QLabel* l : *gruppe) tafel::Einpassen(l, kleinste, kleinste);
+        }
         update();
     }
 
@@ -78,7 +87,7 @@ protected:
             tafel::Haarlinie(p, kKolonieTafel.x() + 12, kKolonieTafel.right() - 12,
                              kKolonieOben + k * kKolonieH - 2);
         tafel::Zeichnen(p, kWerftTafel);
-        tafel::Haarlinie(p, kWerftTafel.x() + 12, kWerftTafel.right() - 12, kWerftTafel.y() + 64);
+        tafel::Haarlinie(p, kWerftTafel.x() + 12, kWerftTafel.right() - 12, kWerftTafel.y() + 59);
         tafel::Zeichnen(p, kFlottenTafel);
         // The port cells on the ground the rules give them (light orange
         // while a refusal points at them).
@@ -92,16 +101,17 @@ protected:
     }
 
 private:
-    static constexpr QRect kSchiffsTafel{10, 54, Breite - 20, 150};
+    static constexpr QRect kSchiffsTafel{10, 54, Breite - 20, 134};
     static constexpr int kSpalteX = 180;  // first of the five columns
     static constexpr int kSpalteB = (Breite - 20 - 12 - kSpalteX + 10) / 5;
-    static constexpr int kZeileOben = 54 + 56;
-    static constexpr int kZeileH = 44;
-    static constexpr QRect kKolonieTafel{10, 212, 460, 114};
-    static constexpr int kKolonieOben = 212 + 8;
+    static constexpr int kZeileOben = 54 + 50;
+    static constexpr int kZeileH = 40;
+    static constexpr int kUnten = 196;  // the boards below the fleet
+    static constexpr QRect kKolonieTafel{10, kUnten, 460, 114};
+    static constexpr int kKolonieOben = kUnten + 8;
     static constexpr int kKolonieH = 33;
-    static constexpr QRect kFlottenTafel{10, 332, 460, Hoehe - 4 - 332};
-    static constexpr QRect kWerftTafel{480, 212, Breite - 10 - 480, Hoehe - 4 - 212};
+    static constexpr QRect kFlottenTafel{10, kUnten + 120, 460, Hoehe - 4 - kUnten - 120};
+    static constexpr QRect kWerftTafel{480, kUnten, Breite - 10 - 480, Hoehe - 4 - kUnten};
 
     QLabel* zelle(const std::string& name, const QRect& r, const QFont& f,
                   Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter, const QString& entwurf = {}) {
@@ -112,7 +122,7 @@ private:
         const QRect& t = kSchiffsTafel;
         tafel::Titel(this, QStringLiteral("Ihre Flotte"), QRect(t.x() + 14, t.y() + 8, 160, 26));
         for (int k = 0; k < 5; ++k) {
-            QLabel* kopf = zelle(Feld("lblSchiffO", k), QRect(kSpalteX + k * kSpalteB, t.y() + 8, kSpalteB - 8, 42),
+            QLabel* kopf = zelle(Feld("lblSchiffO", k), QRect(kSpalteX + k * kSpalteB, t.y() + 6, kSpalteB - 8, 40),
                                  stil::Schrift(12, true), Qt::AlignHCenter | Qt::AlignBottom,
                                  QString::fromUtf8(kKoepfe[k]));
             kopf->setWordWrap(true);
@@ -131,7 +141,7 @@ private:
             tafel::Einpassen(name, 15, 10);
             for (int k = 0; k < 5; ++k) {
                 // The owned column may take a second line for the ships under construction.
-                const QRect feld = k == 0 ? QRect(kSpalteX, y + 2, kSpalteB - 8, kZeileH - 4)
+                const QRect feld = k == 0 ? QRect(kSpalteX, y + 1, kSpalteB - 8, kZeileH - 2)
                                           : QRect(kSpalteX + k * kSpalteB, y + 7, kSpalteB - 8, kZeileH - 14);
                 QLabel* l = zelle(Feld(reihen[r], k), feld, stil::Schrift(16, true), Qt::AlignCenter);
                 if (k == 0) {
@@ -169,20 +179,23 @@ private:
         const char* preise[] = {"lblSchiff(4)", "lblSchiff(3)"};
         const char* textNamen[] = {"lblPreisText(4)", "lblPreisText(3)"};
         for (int k = 0; k < 2; ++k) {
-            const int y = t.y() + 8 + k * 27;
-            preisTexte_.push_back(zelle(textNamen[k], QRect(t.x() + 12, y, 168, 26), stil::Schrift(12, true),
+            const int y = t.y() + 6 + k * 25;
+            preisTexte_.push_back(zelle(textNamen[k], QRect(t.x() + 12, y, 168, 24), stil::Schrift(12, true),
                                             Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(texte[k])));
-            preise_.push_back(zelle(preise[k], QRect(t.x() + 182, y, t.width() - 182 - 10, 26), stil::Schrift(14, true),
+            preise_.push_back(zelle(preise[k], QRect(t.x() + 182, y, t.width() - 182 - 10, 24), stil::Schrift(14, true),
                                     Qt::AlignRight | Qt::AlignVCenter));
         }
         const char* knoepfe[] = {"cmdKH", "cmdVH", "cmdKS", "cmdVS"};
         const char* beschriftungen[] = {"Handelsschiff &kaufen >>", "<< Handelsschiff &verkaufen",
                                         "&Kriegsschiff kaufen >>", "<< Kriegsschiff ve&rkaufen"};
-        const int kh = 28;
-        const int oben = t.y() + 74;
-        const int abstand = (t.bottom() - 10 - oben - 4 * kh) / 3;
+        // Four buttons, the merchant ship's pair and the warship's pair a
+        // little apart.
+        const int oben = t.y() + 66;
+        const int paar = 8, abstand = 4;
+        const int kh = (t.bottom() - 8 - oben - paar - 2 * abstand) / 4;
         for (int k = 0; k < 4; ++k)
-            knopf(knoepfe[k], QRect(t.x() + 14, oben + k * (kh + abstand) + (k >= 2 ? 2 : 0), t.width() - 28, kh),
+            knopf(knoepfe[k],
+                  QRect(t.x() + 14, oben + k * (kh + abstand) + (k >= 2 ? paar - abstand : 0), t.width() - 28, kh),
                   QString::fromUtf8(beschriftungen[k]));
     }
 

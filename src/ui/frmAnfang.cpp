@@ -296,12 +296,8 @@ void frmAnfang::ergebnis(Anfang::Ergebnis r) {
 
 void frmAnfang::bauen() {
     auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(22, 20, 22, 18);
-    root->setSpacing(14);
-
-    auto* oben = new QHBoxLayout;
-    oben->setSpacing(14);
-    root->addLayout(oben);
+    root->setContentsMargins(22, 18, 22, 16);
+    root->setSpacing(12);
 
     // Players: count, then one row each.
     auto* spieler = Brett(this);
@@ -337,7 +333,7 @@ void frmAnfang::bauen() {
         shield_[i] = new AnfangBild(this);
         shield_[i]->setFixedSize(kShieldGroesse);
         text_[i] = new QLineEdit(this);
-        text_[i]->setMinimumWidth(190);
+        text_[i]->setMinimumWidth(160);
         text_[i]->installEventFilter(this);
         mwGruppe_[i] = new QButtonGroup(this);
         auto* mw = new QHBoxLayout;
@@ -349,7 +345,7 @@ void frmAnfang::bauen() {
             mw_[static_cast<std::size_t>(2 * n + k)] = r;
         }
         combo_[i] = new QComboBox(this);
-        combo_[i]->setMinimumWidth(150);
+        combo_[i]->setMinimumWidth(140);
         combo_[i]->setPlaceholderText(Q(Anfang::LAND_WAEHLEN));
         zeilen->addWidget(kopf_[i], n, 0);
         zeilen->addWidget(shield_[i], n, 1);
@@ -358,44 +354,57 @@ void frmAnfang::bauen() {
         zeilen->addWidget(combo_[i], n, 4);
     }
     sl->addLayout(zeilen);
-    oben->addWidget(spieler);
+    root->addWidget(spieler);
 
-    // Settings of the game.
+    // Settings of the game, in a band under the players: the difficulty,
+    // the three switches, the records and the help.
     auto* einst = Brett(this);
-    einst->setFixedWidth(228);
-    auto* el = new QVBoxLayout(einst);
-    el->setContentsMargins(14, 12, 14, 14);
-    el->setSpacing(8);
-    el->addWidget(Ueberschrift(QStringLiteral("Schwierigkeitsgrad"), this), 0, Qt::AlignHCenter);
+    auto* el = new QHBoxLayout(einst);
+    el->setContentsMargins(16, 10, 16, 12);
+    el->setSpacing(18);
+    auto* grad = new QVBoxLayout;
+    grad->setSpacing(6);
+    grad->addWidget(Ueberschrift(QStringLiteral("Schwierigkeitsgrad"), this), 0, Qt::AlignHCenter);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setRange(0, 5);
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setTickInterval(1);
-    el->addWidget(slider_);
+    slider_->setFixedWidth(190);
+    grad->addWidget(slider_, 0, Qt::AlignHCenter);
     label3_ = new QLabel(this);
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setAlignment(Qt::AlignCenter);
-    el->addWidget(label3_);
-    el->addStretch(1);
+    grad->addWidget(label3_);
+    grad->addStretch();
+    el->addLayout(grad);
+    auto* schalter = new QVBoxLayout;
+    schalter->setSpacing(6);
     endlos_ = new QPushButton(this);
     gegner_ = new QPushButton(this);
     hilfe_ = new QPushButton(this);
     for (QPushButton* b : {endlos_, gegner_, hilfe_}) {
         b->setCheckable(true);
         b->setAutoDefault(false);
-        el->addWidget(b);
+        b->setMinimumWidth(200);
+        schalter->addWidget(b);
     }
-    el->addStretch(2);
+    el->addLayout(schalter);
+    el->addStretch();
+    auto* weitere = new QVBoxLayout;
+    weitere->setSpacing(6);
     rekorde_ = new QPushButton(this);
     hilfeNoetig_ = new QPushButton(this);
     hilfeNoetig_->setIcon(Fragezeichen());
     hilfeNoetig_->setIconSize(QSize(20, 20));
     for (QPushButton* b : {rekorde_, hilfeNoetig_}) {
         b->setAutoDefault(false);
-        el->addWidget(b);
+        b->setMinimumWidth(180);
+        weitere->addWidget(b);
     }
-    oben->addWidget(einst);
+    weitere->addStretch();
+    el->addLayout(weitere);
+    root->addWidget(einst);
 
     auto* unten = new QHBoxLayout;
     lblW_ = new QLabel(this);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMinBreite = 440;
 // Past this a folder wraps at its blanks rather than widen the window more.
-constexpr int kMaxBreite = 900;
+constexpr int kMaxBreite = 840;
 constexpr int kRand = 20;
 constexpr int kKnopfB = 120;
 constexpr int kKnopfH = 32;

@@ -16,10 +16,10 @@ namespace valdor {
 namespace {
 
 constexpr int kRand = 20;
-constexpr int kKopfH = 118;   // picture and heading
+constexpr int kKopfH = 108;   // picture and heading
 constexpr int kSpalteH = 34;  // land names across the top
-constexpr int kLinksB = 150;  // land names down the left
-constexpr int kFussH = 56;    // the button
+constexpr int kLinksB = 128;  // land names down the left
+constexpr int kFussH = 54;    // the button
 constexpr int kSymbol = 20;
 
 std::string Feld(const char* feld, int k) { return std::string(feld) + "(" + std::to_string(k) + ")"; }
@@ -52,10 +52,10 @@ frmKrieg::frmKrieg(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(besi
     (void)b;
     setFixedSize(Breite, Hoehe);
 
-    bild("imgSchlacht", QRect(kRand, 14, 200, 100));
-    QLabel* kopf = label("lblUeberschrift", QRect(240, 24, Breite - 240 - kRand, 44), {}, Qt::AlignCenter);
+    bild("imgSchlacht", QRect(kRand, 12, 180, 90));
+    QLabel* kopf = label("lblUeberschrift", QRect(220, 18, Breite - 220 - kRand, 44), {}, Qt::AlignCenter);
     kopf->setFont(stil::Zierschrift(30));
-    QLabel* jahr = label("lblJahr", QRect(240, 68, Breite - 240 - kRand, 40), {}, Qt::AlignCenter);
+    QLabel* jahr = label("lblJahr", QRect(220, 60, Breite - 220 - kRand, 40), {}, Qt::AlignCenter);
     jahr->setFont(stil::Zierschrift(28));
     for (QLabel* l : {kopf, jahr}) {
         QPalette pal = l->palette();

@@ -21,8 +21,8 @@ class Hilfeflaeche;
 class frmKrieg : public FensterAnsicht {
     Q_OBJECT
 public:
-    static constexpr int Breite = 960;
-    static constexpr int Hoehe = 680;
+    static constexpr int Breite = 840;
+    static constexpr int Hoehe = 640;
 
     frmKrieg(const Bildschirm& b, QWidget* besitzer);
     void aktualisieren(const Bildschirm& b) override;

@@ -21,9 +21,9 @@ namespace valdor {
 namespace {
 
 constexpr int kBreite = 840;
-constexpr int kHoehe = 652;
+constexpr int kHoehe = 640;
 constexpr int kLandX = 20;
-constexpr int kLandY = 58;
+constexpr int kLandY = 52;
 constexpr double kMX = frmLand::LandB / 2.0;
 constexpr double kMY = frmLand::LandH / 2.0;
 // Half the width of a road, and where the pieces begin around the castle.
@@ -35,7 +35,7 @@ constexpr int kSchritte = 9;
 // The bottom row: people from the left, the army on the right.
 constexpr int kVolkX = 24;
 constexpr int kVolkSchritt = 44;
-constexpr int kReiheY = kLandY + frmLand::LandH + 8;
+constexpr int kReiheY = kLandY + frmLand::LandH + 6;
 
 // The castle stands on the crossing, the roads leave it on all four sides.
 QRectF Burgfeld() { return {kMX - 38, kMY - 40, 76, 76}; }
@@ -159,7 +159,7 @@ frmLand::frmLand(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(besitz
     setFixedSize(kBreite, kHoehe);
     land_ = QRect(kLandX, kLandY, LandB, LandH);
 
-    QLabel* titel = label("lblLand", QRect(20, 8, kBreite - 40, 46), {}, Qt::AlignCenter);
+    QLabel* titel = label("lblLand", QRect(20, 5, kBreite - 40, 44), {}, Qt::AlignCenter);
     titel->setFont(stil::Zierschrift(28));
     QPalette pal = titel->palette();
     pal.setColor(QPalette::WindowText, stil::Siegelrot);
@@ -179,7 +179,7 @@ frmLand::frmLand(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(besitz
         l->setFont(stil::Schrift(15, true));
     }
 
-    QPushButton* zu = knopf("Command1", QRect((kBreite - 320) / 2, kHoehe - 46, 320, 34),
+    QPushButton* zu = knopf("Command1", QRect((kBreite - 320) / 2, kHoehe - 42, 320, 32),
                             QStringLiteral("&Genug Grün gesehen !"));
     zu->setFont(stil::Schrift(14, true));
     zu->setDefault(true);

@@ -47,7 +47,8 @@ QSize frmMB::Groesse(const QString& text, const QString& titel, int* textBreite)
     return {qMax(breite + 2 * kRand, TitelBreite(titel)), knopfY + kKnopfH + kUnterRand};
 }
 
-frmMB::frmMB(const QString& text, const QString& titel, bool frage, const QString& okCaption, QWidget* besitzer)
+frmMB::frmMB(const QString& text, const QString& titel, bool frage, const QString& okCaption, QWidget* besitzer,
+             bool neinVorgabe)
     : QDialog(besitzer ? besitzer : QApplication::activeWindow(), DialogFlags()),
       box_(frage, okCaption.toStdString()) {
     setObjectName(QStringLiteral("frmMB"));
@@ -87,6 +88,9 @@ frmMB::frmMB(const QString& text, const QString& titel, bool frage, const QStrin
     if (box_.okSichtbar()) {
         ok_->setDefault(true);
         ok_->setFocus();
+    } else if (neinVorgabe) {
+        nein_->setDefault(true);
+        nein_->setFocus();
     } else {
         ja_->setFocus();
     }

@@ -16,8 +16,9 @@ namespace valdor {
 class frmMB : public QDialog {
     Q_OBJECT
 public:
+    // neinVorgabe: a question whose default button (Return) is "&Nein".
     frmMB(const QString& text, const QString& titel, bool frage, const QString& okCaption = QStringLiteral("&OK"),
-          QWidget* besitzer = nullptr);
+          QWidget* besitzer = nullptr, bool neinVorgabe = false);
 
     // Shows the box modally and returns 6 (Yes) or 7 (No).
     int zeigen();

@@ -1,7 +1,6 @@
 #include "ui/frmOptions.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -198,9 +197,10 @@ QPushButton {
 QPushButton:hover { border-color: #86221c; }
 QPushButton:pressed { background: #e6d29e; }
 QPushButton:default { border: 2px solid #86221c; }
-QPushButton#chkSound { padding: 0; border-radius: 6px; }
-QPushButton#chkSound:checked { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f0dca4, stop:1 #d8bc78);
-  border: 1px solid #6a4a1a; }
+QPushButton[schalter="true"] { font-size: 14px; padding: 3px 10px; }
+QPushButton[schalter="true"]:checked {
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6e3a0, stop:1 #d6b056);
+  border: 1px solid #6a4a1a; font-weight: bold; }
 QComboBox { background: #fffdf4; border: 1px solid #8a6a3a; border-radius: 4px; padding: 3px 8px; color: #3a2a1a;
   font-size: 14px; min-height: 20px; }
 QComboBox QAbstractItemView { background: #fffdf4; color: #3a2a1a; selection-background-color: #d6b056;
@@ -294,22 +294,20 @@ void frmOptions::bauen() {
         l->setWordWrap(std::string(name) == "Label3");
     }
 
-    auto* sound = new QPushButton(this);
-    merke("chkSound", sound);
-    sound->setCheckable(true);
-    sound->setGeometry(kCtlX, kSound.y, 52, kSound.h);
-    sound->setIconSize(QSize(26, 26));
-    sound->setCursor(Qt::PointingHandCursor);
-    sound->setAutoDefault(false);
-    connect(sound, &QPushButton::clicked, this, [this] { klick("chkSound"); });
-
+    // The switches are toggle buttons whose caption is their state, as the
+    // setup screen's "Endlosspiel aus"; the sound's also shows its speaker.
     auto check = [&](const char* name, const Zeile& z) {
-        auto* c = new QCheckBox(this);
+        auto* c = new QPushButton(this);
         merke(name, c);
-        c->setGeometry(kCtlX, z.y + (z.h - 26) / 2, 150, 26);
+        c->setProperty("schalter", true);
+        c->setCheckable(true);
+        c->setAutoDefault(false);
+        c->setGeometry(kCtlX, z.y + (z.h - 30) / 2, 124, 30);
         c->setCursor(Qt::PointingHandCursor);
-        connect(c, &QCheckBox::clicked, this, [this, n = std::string(name)] { klick(n); });
+        connect(c, &QPushButton::clicked, this, [this, n = std::string(name)] { klick(n); });
+        return c;
     };
+    check("chkSound", kSound)->setIconSize(QSize(24, 24));
     check("Check2", kHistorie);
     check("Check3", kDesign);
     check("Check1", kPosition);
@@ -453,10 +451,8 @@ void frmOptions::aktualisieren() {
         const auto it = b.ctl.find(name);
         if (it == b.ctl.end()) continue;
         const Steuerelement& c = it->second;
-        if (name != "chkSound") {
-            if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != AnzeigeText(c.text)) l->setText(AnzeigeText(c.text));
-            if (auto* k = qobject_cast<QAbstractButton*>(w); k && k->text() != Q(c.text)) k->setText(Q(c.text));
-        }
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != AnzeigeText(c.text)) l->setText(AnzeigeText(c.text));
+        if (auto* k = qobject_cast<QAbstractButton*>(w); k && k->text() != Q(c.text)) k->setText(Q(c.text));
         if (auto* k = qobject_cast<QAbstractButton*>(w); k && k->isCheckable()) {
             const QSignalBlocker sperre(k);
             k->setChecked(optionen_.markiert(name));

@@ -23,7 +23,6 @@
 
 #include "turn/Optionen.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;

@@ -17,6 +17,7 @@
 
 #include "core/Bildschirm.h"
 #include "ui/BildFeld.h"
+#include "ui/SeitenTafel.h"
 #include "ui/Stil.h"
 
 namespace valdor {
@@ -111,7 +112,8 @@ namespace {
 
 constexpr int kZeilenOben = 84;
 constexpr int kZeileH = 30;
-constexpr int kSpalteB = 420;
+constexpr int kSpalteB = (frmStatistik::Breite - 2 * 28 - 20) / 2;
+constexpr int kRangB = 72;  // "4.Platz"
 constexpr int kBalken = 80;
 constexpr double kRahmen = 3000;  // twips of the chart frame
 
@@ -136,9 +138,9 @@ frmStatistik::frmStatistik(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
     for (int k = 0; k < 10; ++k) {
         const int x = 28 + (k / 5) * (kSpalteB + 20);
         const int y = kZeilenOben + (k % 5) * kZeileH;
-        QLabel* text = label(Name("Label1", k), QRect(x + 58, y, kSpalteB - 58 - 92, kZeileH - 2));
+        QLabel* text = label(Name("Label1", k), QRect(x + 56, y, kSpalteB - 56 - kRangB - 6, kZeileH - 2));
         text->setFont(stil::Schrift(14));
-        QLabel* rang = label(Name("Label3", k), QRect(x + kSpalteB - 92, y, 84, kZeileH - 2), {},
+        QLabel* rang = label(Name("Label3", k), QRect(x + kSpalteB - kRangB, y, kRangB, kZeileH - 2), {},
                              Qt::AlignRight | Qt::AlignVCenter);
         rang->setFont(stil::Schrift(14, true));
         Faerbe(rang, QPalette::WindowText, stil::Siegelrot);
@@ -158,7 +160,7 @@ frmStatistik::frmStatistik(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
         versatz[zeile] += 26;
     }
 
-    flaeche_ = QRect(84, 282, 732, 220);
+    flaeche_ = QRect(84, 282, Breite - 2 * 84, 220);
     // Value axis: the unit above, ticks at both sides, "1" at the base line.
     QLabel* einheit = label("lbl1(6)", QRect(flaeche_.left() - 60, flaeche_.top() - 30, 300, 22));
     einheit->setFont(stil::Schrift(13, true));
@@ -215,6 +217,9 @@ void frmStatistik::aktualisieren(const Bildschirm& b) {
     for (int k = 0; k < 10; ++k)
         for (const char* feld : {"Label1", "Label3"})
             if (QWidget* l = control(Name(feld, k))) l->setToolTip({});
+    // A long figure takes a smaller face rather than running into its rank.
+    for (int k = 0; k < 10; ++k)
+        if (auto* l = qobject_cast<QLabel*>(control(Name("Label1", k)))) tafel::Einpassen(l, 14, 11);
     update();
 }
 
@@ -369,9 +374,11 @@ void frmStatistik::paintEvent(QPaintEvent* e) {
 namespace {
 
 constexpr double kEndRahmen = 4200;
-constexpr int kGruppe = 205;
-constexpr int kSaeule = 38;
-constexpr int kLuecke = 8;
+constexpr int kGruppe = 190;
+constexpr int kSaeule = 34;
+constexpr int kLuecke = 7;
+// The legend: four fields side by side under the title.
+constexpr int kLegendeX = 42, kLegendeB = 176, kLegendeAbstand = 190;
 
 int SaeuleX(const QRect& f, int p, int art) { return f.left() + 14 + p * kGruppe + art * (kSaeule + kLuecke); }
 
@@ -386,13 +393,14 @@ frmStatistikNetz::frmStatistikNetz(const Bildschirm& b, QWidget* besitzer) : Fen
 
     // Legend.
     for (int k = 0; k < 4; ++k) {
-        QLabel* l = label(Name("SS", k), QRect(70 + k * 200, 62, 180, 24), {}, Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* l = label(Name("SS", k), QRect(kLegendeX + k * kLegendeAbstand, 62, kLegendeB, 24), {},
+                          Qt::AlignLeft | Qt::AlignVCenter);
         l->setFont(stil::Schrift(12, true));
         l->setContentsMargins(14, 0, 0, 0);
         l->setAutoFillBackground(false);
     }
 
-    flaeche_ = QRect(40, 132, kGruppe * 4, 320);
+    flaeche_ = QRect((Breite - kGruppe * 4) / 2, 132, kGruppe * 4, 320);
     for (int p = 0; p < 4; ++p) {
         const int x = flaeche_.left() + p * kGruppe;
         bild(Name("imgWappen", p), QRect(x + 8, flaeche_.bottom() + 14, 30, 36));
@@ -427,6 +435,8 @@ frmStatistikNetz::frmStatistikNetz(const Bildschirm& b, QWidget* besitzer) : Fen
 
 void frmStatistikNetz::aktualisieren(const Bildschirm& b) {
     FensterAnsicht::aktualisieren(b);
+    for (int p = 0; p < 4; ++p)
+        if (auto* l = qobject_cast<QLabel*>(control(Name("Label1", p)))) tafel::Einpassen(l, 13, 10);
     static const QColor farben[4] = {QColor(0xf0, 0xd0, 0x58), QColor(0xfa, 0xfa, 0xf4), QColor(0xe0, 0x70, 0x70),
                                      QColor(0x70, 0xc0, 0x78)};
     saeulen_.clear();
@@ -492,7 +502,7 @@ void frmStatistikNetz::paintEvent(QPaintEvent* e) {
         QColor c = legende[k].darker(140);
         p.setPen(QPen(c, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(69.5 + k * 200, 61.5, 181, 25), 3, 3);
+        p.drawRoundedRect(QRectF(kLegendeX - 0.5 + k * kLegendeAbstand, 61.5, kLegendeB + 1, 25), 3, 3);
     }
 
     const QRect tafel = flaeche_.adjusted(-16, -36, 16, 74);

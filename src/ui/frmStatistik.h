@@ -39,7 +39,7 @@ bool CsvSchreiben(const std::string& csv, const QString& pfad);
 class frmStatistik : public FensterAnsicht {
     Q_OBJECT
 public:
-    static constexpr int Breite = 900;
+    static constexpr int Breite = 840;
     static constexpr int Hoehe = 640;
 
     frmStatistik(const Bildschirm& b, QWidget* besitzer);
@@ -79,7 +79,7 @@ private:
 class frmStatistikNetz : public FensterAnsicht {
     Q_OBJECT
 public:
-    static constexpr int Breite = 900;
+    static constexpr int Breite = 840;
     static constexpr int Hoehe = 620;
 
     frmStatistikNetz(const Bildschirm& b, QWidget* besitzer);

@@ -56,10 +56,12 @@ const QRect kKopf(18, 10, 72, 86);
 constexpr int kNameX = 104;
 constexpr int kNameRechts = 600;  // the year's column starts here
 const QSize kWappen(50, 58);
-const QRect kJahr(600, 34, 134, 52);
+const QRect kJahr(600, 40, 134, 52);
 const QRect kGeld(200, 524, 260, 62);
 const QRect kWeiter(528, 530, 252, 50);
-const QRect kHilfe(478, 538, 34, 34);
+// The help mode's "?" at the top right, where its message says it is:
+// left of the music switch and the window buttons.
+const QRect kHilfe(656, 5, 34, 34);
 const QRect kSpeichern(20, 522, 166, 28);
 const QRect kRang(20, 556, 166, 28);
 // The help label fills the corner left of the money panel.

@@ -104,6 +104,13 @@ TEST_F(SpielstandSzenario, RefusedNameKeepsTheDialogOpenUntilAGoodName) {
         if (const QJsonObject d = e.toObject(); d.contains("dump"))
             EXPECT_EQ(d["state"]["screen"]["window"].toString(), "frmLaden");
     EXPECT_EQ(c["state"]["screen"]["window"].toString(), "frmValdor");
+    // Replacing a savegame is asked with No as the default; other boxes carry no default.
+    const auto fragen = eintraege(c, "box");
+    ASSERT_FALSE(fragen.empty());
+    const QJsonObject ersetzen = fragen.back()["box"].toObject();
+    EXPECT_TRUE(ersetzen["question"].toBool());
+    EXPECT_EQ(ersetzen["default"].toString(), "no");
+    for (const auto& b : eintraege(a, "box")) EXPECT_FALSE(b["box"].toObject().contains("default"));
 }
 
 TEST_F(SpielstandSzenario, RefusalsEndTheRunWithExitTwo) {

@@ -382,6 +382,9 @@ TEST_F(Spielstand, SaveButtonNameChecksAndOverwriteQuestion) {
         EXPECT_EQ(t.ui.meldungen.back().title, f.titel);
         EXPECT_EQ(t.ui.meldungen.back().text, f.text);
         EXPECT_EQ(Spielstanddialog(s) != nullptr, f.titel == "INFO" || f.text.starts_with("Wollen"));
+        // Replacing a savegame is never Return's doing.
+        for (const test::Meldung& m : t.ui.meldungen)
+            if (m.text.find("überschreiben") != std::string::npos) EXPECT_TRUE(m.neinVorgabe);
     }
     EXPECT_EQ(t.cfg.werte["LastSavePath"], SpielstandOrdner().toStdString());
     EXPECT_TRUE(QFile::exists(SpielstandOrdner() + "/Äb.v2s"));

@@ -60,19 +60,21 @@ TEST_F(Pflichtdateien, EveryMissingFileIsListed) {
     EXPECT_EQ(FehlerBeimLaden(), "Fehler beim Laden!\r\nBitte installieren Sie Valdor II erneut!");
 }
 
-TEST(Fensterskala, AutoFitsTheMainScreenAndNumbersAreTakenAsTheyAre) {
+TEST(Fensterskala, AutoFitsTheLargestWindowAndFixedStepsAreLoweredWhenItWouldNot) {
+    // The largest window is 840 × 640, with up to 8 × 34 pixels of frame.
     struct Fall {
         const char* wert;
         int breite, hoehe;
         int prozent;
     } faelle[] = {
-        {"auto", 800, 600, 100},    {"auto", 1024, 768, 125},  {"auto", 1280, 800, 125},
-        {"auto", 1366, 728, 100},   {"auto", 1920, 1050, 175}, {"auto", 2560, 1400, 200},
-        {"auto", 3840, 2100, 300},  {"auto", 7680, 4320, 300}, {"auto", 640, 480, 100},
-        {"auto", 1600, 1200, 200},  {"auto", 1599, 1200, 175}, {"100", 4000, 3000, 100},
-        {"150", 800, 600, 150},     {"300", 0, 0, 300},        {"137", 800, 600, 137},
-        {"99", 1920, 1050, 175},    {"301", 1920, 1050, 175},  {"", 1920, 1050, 175},
-        {"150%", 1920, 1050, 175},  {"abc", 1024, 768, 125},   {"-150", 1024, 768, 125},
+        {"auto", 800, 600, 100},    {"auto", 1024, 768, 100},  {"auto", 1280, 800, 100},
+        {"auto", 1280, 1024, 150},  {"auto", 1280, 993, 125},  {"auto", 1920, 1050, 150},
+        {"auto", 1920, 1080, 150},  {"auto", 2560, 1400, 200}, {"auto", 3840, 2100, 300},
+        {"auto", 7680, 4320, 300},  {"auto", 640, 480, 100},   {"auto", 1600, 1200, 175},
+        {"auto", 1477, 1200, 150},  {"100", 4000, 3000, 100},  {"137", 1920, 1080, 137},
+        {"200", 1920, 1080, 150},   {"150", 800, 600, 100},    {"300", 0, 0, 100},
+        {"99", 1920, 1050, 150},    {"301", 1920, 1050, 150},  {"", 1920, 1050, 150},
+        {"150%", 1920, 1050, 150},  {"abc", 1280, 1024, 150},  {"-150", 1280, 1024, 150},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Fensterskala(f.wert, f.breite, f.hoehe), f.prozent)

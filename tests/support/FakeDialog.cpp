@@ -14,6 +14,12 @@ int FakeDialog::ShowMessageBox(const std::string& text, const std::string& title
     return a ? MB_JA : MB_NEIN;
 }
 
+int FakeDialog::FrageMitNein(const std::string& text, const std::string& title) {
+    const int r = ShowMessageBox(text, title, true, "&OK");
+    meldungen.back().neinVorgabe = true;
+    return r;
+}
+
 void FakeDialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
     if (eingaben.empty()) throw std::runtime_error("no number entry scripted");
     auto f = std::move(eingaben.front());

@@ -17,12 +17,14 @@ struct Meldung {
     std::string text;
     std::string title;
     bool frage;
+    bool neinVorgabe = false;  // a question whose default button is "&Nein"
 };
 
 class FakeDialog : public Spielerdialog {
 public:
     int ShowMessageBox(const std::string& text, const std::string& title, bool frage,
                        const std::string& okCaption) override;
+    int FrageMitNein(const std::string& text, const std::string& title) override;
     void Zahleneingabe(valdor::Zahleneingabe& dialog) override;
     void Pause(int) override {}
     void SpieleSound(const std::string& name, int mode) override { sounds.push_back(name + ":" + std::to_string(mode)); }

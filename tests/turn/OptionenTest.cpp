@@ -90,8 +90,8 @@ TEST_F(Optionsdialog, EveryClickWritesItsSettingAtOnce) {
         const char* meldung;  // first line of the message, "" = none
     };
     const Fall faelle[] = {
-        {"", "chkSound", 0, "Sound", "off", "", "Diese Einstellung stellt die Soundeffekte"},
-        {"off", "chkSound", 0, "Sound", "on", "", "Soundeffekte wieder eingeschaltet !"},
+        {"", "chkSound", 0, "Sound", "off", "aus", "Diese Einstellung stellt die Soundeffekte"},
+        {"off", "chkSound", 0, "Sound", "on", "an", "Soundeffekte wieder eingeschaltet !"},
         {"", "Check2", 0, "Historie", "off", "keins",
          "Es werden keine geschichtlichen Hintergrund-Informationen mehr angezeigt !"},
         {"off", "Check2", 0, "Historie", "on", "zeigen", "Am Schluss einer Runde werden nun"},

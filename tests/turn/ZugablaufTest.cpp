@@ -263,6 +263,9 @@ TEST_F(Zug, GivingUpEndsTheTurn) {
     ASSERT_EQ(Hauptsteuerung().klick(s, "cmdAufgeben8"), Steuerung::Ergebnis::Ok);
     EXPECT_FALSE(s.g.Aufgegeben);
     EXPECT_EQ(s.z.Form, 8);
+    // Giving up throws the game away: Return must not do it.
+    ASSERT_FALSE(t.ui.meldungen.empty());
+    EXPECT_TRUE(t.ui.meldungen.back().neinVorgabe);
     t.ui.antworten = {true};
     Hauptsteuerung().klick(s, "cmdAufgeben8");
     EXPECT_TRUE(s.g.Aufgegeben);

@@ -3,6 +3,7 @@
 // buttons and the ship picture reach the rules under their names, and the
 // dialog marks the chosen region and greys the busy ones.
 
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -88,6 +89,30 @@ TEST_F(FlottenAnsicht, PageShowsEveryTextWhole) {
     EXPECT_EQ(hs->text(), "4834\n(123 im Bau)") << "a line of its own when narrow";
     EXPECT_EQ(seite->findChild<QLabel*>("lblSchiffO(14)")->text(), "Flotte unterwegs");
     EXPECT_EQ(seite->findChild<QPushButton*>("cmdFlotte")->text(), "&Handelsflotte entsenden");
+}
+
+TEST_F(FlottenAnsicht, ShipButtonsStandApartAndBothPricesShareOneFace) {
+    std::unique_ptr<Seite> seite(NeueSeiteFlotte(s, nullptr));
+    seite->aktualisieren();
+    const char* knoepfe[] = {"cmdKH", "cmdVH", "cmdKS", "cmdVS"};
+    for (int a = 0; a < 4; ++a) {
+        const QRect ra = seite->findChild<QPushButton*>(knoepfe[a])->geometry();
+        EXPECT_GE(ra.height(), 24) << knoepfe[a];
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_FALSE(ra.intersects(seite->findChild<QPushButton*>(knoepfe[b])->geometry()))
+                << knoepfe[a] << " " << knoepfe[b];
+    }
+    // The warship costs fewer Taler than the merchant ship: the shorter text
+    // keeps the face of the longer one.
+    EXPECT_EQ(seite->findChild<QLabel*>("lblSchiff(3)")->font().pixelSize(),
+              seite->findChild<QLabel*>("lblSchiff(4)")->font().pixelSize());
+    EXPECT_EQ(seite->findChild<QLabel*>("lblPreisText(3)")->font().pixelSize(),
+              seite->findChild<QLabel*>("lblPreisText(4)")->font().pixelSize());
+    // With VALDOR_BILDER set to a folder, the page is saved there for a look by eye.
+    if (const QString ordner = qEnvironmentVariable("VALDOR_BILDER"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        seite->grab().save(ordner + QStringLiteral("/seite_flotte.png"));
+    }
 }
 
 TEST_F(FlottenAnsicht, PortCellTurnsLightOrange) {

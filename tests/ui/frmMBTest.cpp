@@ -52,6 +52,18 @@ TEST(frmMB, EnterDruecktOk) {
     EXPECT_EQ(box.zeigen(), 6);
 }
 
+TEST(frmMB, EnterAnswersNoWhenNoIsTheDefault) {
+    struct Fall {
+        bool neinVorgabe;
+        int erwartet;
+    } faelle[] = {{false, 6}, {true, 7}};
+    for (const Fall& f : faelle) {
+        BeimNaechstenDialog([](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        frmMB box("Wollen Sie wirklich das Spiel vorzeitig beenden!?", "Achtung!", true, "&OK", nullptr, f.neinVorgabe);
+        EXPECT_EQ(box.zeigen(), f.erwartet) << f.neinVorgabe;
+    }
+}
+
 TEST(frmMB, ZeigtTitelUndTextMitZeilenumbruch) {
     QString titel, text;
     BeimNaechstenDialog([&](QWidget& d) {

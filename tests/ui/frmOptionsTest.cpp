@@ -33,7 +33,7 @@ TEST(frmOptions, EinKlickSchreibtSofortUndOkDieTransparenz) {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
 
-    auto* historie = qobject_cast<QCheckBox*>(f.control("Check2"));
+    auto* historie = qobject_cast<QPushButton*>(f.control("Check2"));
     ASSERT_TRUE(historie);
     EXPECT_TRUE(historie->isChecked());
     EXPECT_EQ(historie->text(), "keins");
@@ -56,6 +56,46 @@ TEST(frmOptions, EinKlickSchreibtSofortUndOkDieTransparenz) {
     EXPECT_EQ(cfg.werte["HG_Trans"], "255");
     EXPECT_EQ(deckkraft, 255);
     EXPECT_FALSE(f.isVisible());
+}
+
+// Each switch is a toggle button whose caption is its state word; a press
+// changes the word, the button's state and the setting.
+TEST(frmOptions, SwitchesAreToggleButtonsThatShowTheirStateWord) {
+    struct Fall {
+        const char* name;
+        const char* key;
+        const char* wortVorher;
+        const char* wortNachher;
+        const char* geschrieben;
+    } faelle[] = {
+        {"chkSound", "Sound", "an", "aus", "off"},        {"Check2", "Historie", "zeigen", "keins", "off"},
+        {"Check3", "Design", "neumodisch", "altertümlich", "1"}, {"Check1", "Position", "mittig", "merken", "on"},
+        {"Check4", "HG_Spiel", "an", "aus", "0"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        test::FakeDialog ui;
+        test::MemorySettings cfg;
+        Schalendienste d;
+        d.ui = &ui;
+        d.cfg = &cfg;
+        frmOptions f(d, {});
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        auto* knopf = qobject_cast<QPushButton*>(f.control(fall.name));
+        ASSERT_TRUE(knopf);
+        ASSERT_TRUE(knopf->isCheckable());
+        EXPECT_EQ(knopf->text(), QString::fromUtf8(fall.wortVorher));
+        EXPECT_FALSE(knopf->isChecked());
+        // The sound's box waits for the dialog to settle before it takes a press.
+        test::WarteBis([&] { return !f.regeln().soundMarke(); });
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_EQ(knopf->text(), QString::fromUtf8(fall.wortNachher));
+        EXPECT_TRUE(knopf->isChecked());
+        EXPECT_EQ(cfg.werte[fall.key], fall.geschrieben);
+        // Wide enough for either word.
+        EXPECT_GE(knopf->width(), knopf->sizeHint().width());
+    }
 }
 
 // Pictures of the dialog for looking at by eye:

@@ -152,6 +152,13 @@ TEST_F(Hauptschirm, HilfeKnopfNurImHilfemodus) {
     t.s.screen.zeige("cmdHilfe", true);
     fenster->aktualisieren();
     EXPECT_TRUE(fenster->control("cmdHilfe")->isVisible());
+    // "rechts oben", as the help mode's message says: in the banner's right
+    // half, clear of the window buttons and the year.
+    const QRect r = fenster->control("cmdHilfe")->geometry();
+    EXPECT_GT(r.left(), frmValdor::Breite / 2);
+    EXPECT_LT(r.bottom(), 104);
+    for (const char* n : {"X_M", "X_N", "lblJahr"})
+        EXPECT_FALSE(r.intersects(fenster->control(n)->geometry())) << n;
 }
 
 TEST_F(Hauptschirm, ModelltimerLaufenAlsQtTimer) {
