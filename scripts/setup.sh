@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 shift || true
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev desktop-file-utils
+packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl-dev desktop-file-utils
           libgtest-dev libgmock-dev libbenchmark-dev
           gstreamer1.0-plugins-base gstreamer1.0-plugins-good
           xvfb xauth fonts-dejavu-core openbox xdotool x11-utils ${VALDOR_EXTRA_PACKAGES:-})

@@ -1,15 +1,24 @@
 #include "events/Spielende.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/Helfer.h"
 #include "model/Punkte.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
+#include "persistence/Optionen.h"
 
 namespace valdor {
 
-const char* const kWebAdresse = "www.valdor2.example";
+std::string Webseite(Einstellungen* cfg) {
+    if (!cfg) return {};
+    const std::string wert = cfg->ReadSetting(opt::Webseite.key, opt::Webseite.def);
+    const auto anfang = wert.find_first_not_of(" \t\r\n");
+    if (anfang == std::string::npos) return {};
+    return wert.substr(anfang, wert.find_last_not_of(" \t\r\n") - anfang + 1);
+}
+
 const char* const kAutor = "Das Valdor-II-Team";
 
 namespace {
@@ -29,21 +38,43 @@ Bildschirm Fenster(const std::string& name) {
     return f;
 }
 
+// The address label shows the maker's web address, or is hidden without one.
+void Adresse(Bildschirm& f, const std::string& adresse) {
+    Text(f, "lblAdresse", adresse);
+    if (adresse.empty()) f.zeige("lblAdresse", false);
+}
+
+// The page a click on the address opens: the address shown, as a web page
+// only ("https://" when it names none); empty when no page may be opened.
+std::string Webadresse(const Bildschirm& b) {
+    const auto a = b.ctl.find("lblAdresse");
+    if (a == b.ctl.end() || !a->second.sichtbar) return {};
+    std::string adresse = a->second.text;
+    if (adresse.empty()) return {};
+    if (adresse.find("://") == std::string::npos) adresse = "https://" + adresse;
+    std::string schema = adresse.substr(0, adresse.find("://"));
+    for (char& c : schema) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (schema != "http" && schema != "https") return {};
+    const std::size_t host = adresse.find("://") + 3;
+    const std::size_t ende = adresse.find_first_of("/?#", host);
+    if (adresse.substr(host, ende == std::string::npos ? std::string::npos : ende - host).empty()) return {};
+    if (adresse.find_first_of(" \t\r\n") != std::string::npos) return {};
+    return adresse;
+}
+
 // The parts every end screen shares: caption, logo, address and the button.
 // A click on the address or the logo opens the maker's page in the browser.
 Bildschirm Endschirm(Spiel& s, const std::string& name) {
     Bildschirm f = Fenster(name);
     Text(f, "Caption", kCaption);
     f["imgLogo"].bild = "QUORVALIS";
-    Text(f, "lblAdresse", kWebAdresse);
+    Adresse(f, Webseite(s.cfg));
     Text(f, "cmdBeenden", "&Spiel beenden");
     f.knoepfe = {"cmdBeenden"};
     f.eigeneKlicks = [&s](Bildschirm& b, const std::string& knopf) {
         if (knopf != "lblAdresse" && knopf != "imgLogo") return;
-        std::string adresse = b["lblAdresse"].text;
-        if (adresse.empty()) adresse = kWebAdresse;
-        if (adresse.find("://") == std::string::npos) adresse = "https://" + adresse;
-        if (s.browser) s.browser(adresse);
+        const std::string adresse = Webadresse(b);
+        if (!adresse.empty() && s.browser) s.browser(adresse);
     };
     return f;
 }
@@ -63,7 +94,8 @@ void TotZeigen(Spiel& s) {
     Text(f, "lblText1", "Leider sind alle Spieler verstorben oder pleite gegangen.");
     Text(f, "lblText2", "Daher endet das Spiel hier !");
     Text(f, "lblText3", "Hoffentlich hatten Sie Gefallen an Valdor II ! ");
-    Text(f, "lblText4", std::string("Auf Wiedersehen - ") + kWebAdresse);
+    const std::string adresse = Webseite(s.cfg);
+    Text(f, "lblText4", adresse.empty() ? std::string("Auf Wiedersehen !") : "Auf Wiedersehen - " + adresse);
     s.FensterZeigen(std::move(f));
 }
 
@@ -94,7 +126,7 @@ void AbschiedZeigen(Spiel& s) {
     Text(f, "lblTitel", " VALDOR II ");
     Text(f, "lblPresented", "presented by");
     Text(f, "lblAutor", kAutor);
-    Text(f, "lblAdresse", kWebAdresse);
+    Adresse(f, Webseite(s.cfg));
     Text(f, "lblGruss", "Schönen Tag noch !");
     f["imgA1"].bild = "A";
     f["imgA2"].bild = "A";

@@ -50,6 +50,7 @@
 
 namespace valdor {
 
+class Einstellungen;
 struct Spiel;
 struct Person;
 
@@ -106,8 +107,12 @@ Sieger SiegerLesen(const Spiel& s);
 // The farewell screen frmSplashEnd, shown on every way out of a game.
 void Abschied(Spiel& s);
 
-// The maker's web address and the author's name shown on the end screens.
-extern const char* const kWebAdresse;
+// The maker's web address shown on the setup screen and the end screens: the
+// setting "Webseite" without surrounding blanks; empty (the default) leaves
+// the address out.
+std::string Webseite(Einstellungen* cfg);
+
+// The author's name shown on the farewell screen.
 extern const char* const kAutor;
 
 }  // namespace valdor

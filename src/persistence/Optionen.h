@@ -31,6 +31,11 @@ inline constexpr Option Position{"Position", "off"};    // "on": main screen at 
 inline constexpr Option Fenstergroesse{"Fenstergröße", "auto"};
 // The page the options' update button opens; empty: none configured.
 inline constexpr Option Updateseite{"Updateseite", ""};
+// The maker's web address on the setup and end screens; empty: none shown.
+inline constexpr Option Webseite{"Webseite", ""};
+// "schnell": the pauses between pages, the page-1 reveal and the money
+// ticker take a few frames; "normal" keeps the game's own timing.
+inline constexpr Option Tempo{"Tempo", "normal"};
 
 // Main-screen position in twips, empty until the first game closed.
 inline constexpr Option Link{"Link", ""};
@@ -64,7 +69,7 @@ inline constexpr Option Alle[] = {Sound,   Historie,  Design,      HG,          
                                   ShowTips, DasErsteMal, InstPath, LastSavePath, LastLoadPath,
                                   Ende,    Version,   Runtimes,    Date,         Profi,
                                   Sicher,  Rang,      Auf,         Netz,         NetzInfo,
-                                  Fenstergroesse, Updateseite};
+                                  Fenstergroesse, Updateseite, Webseite, Tempo};
 
 // Transparency slider of the options dialog (0..25): the stored opacity is
 // the slider value times ten, except that the top position means fully

@@ -1,7 +1,9 @@
 #include "persistence/SpielstandDialog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/Helfer.h"
 #include "model/Spiel.h"
@@ -18,6 +20,9 @@ namespace {
 
 const char* const kFenster = "frmLaden";
 const char* const kMuster = "*.v2s";
+// Load mode: switches the list between the savegames and the autosaves of
+// the last rounds.
+const char* const kWechsel = "cmdAutosave";
 
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 std::string S(const QString& t) { return t.toStdString(); }
@@ -34,13 +39,34 @@ void Schreibe(Spiel& s, const opt::Option& o, const std::string& wert) {
     if (s.cfg) s.cfg->WriteSetting(o.key, wert);
 }
 
-// The file list of the folder shown: File1(0), File1(1), … in name order.
+bool IstAutosaveOrdner(const std::string& ordner) {
+    return !ordner.empty() && QFileInfo(Q(ordner)).canonicalFilePath() == QFileInfo(AutosaveOrdner()).canonicalFilePath();
+}
+
+// The file list of the folder shown: File1(0), File1(1), … in name order,
+// the autosaves newest first; beside each its time, Datum1(k).
 void ListeFuellen(Bildschirm& b, const std::string& ordner) {
-    for (auto it = b.ctl.begin(); it != b.ctl.end();)
-        it = it->first.rfind("File1(", 0) == 0 ? b.ctl.erase(it) : std::next(it);
+    for (auto it = b.ctl.begin(); it != b.ctl.end();) {
+        const bool eintrag = it->first.rfind("File1(", 0) == 0 || it->first.rfind("Datum1(", 0) == 0;
+        it = eintrag ? b.ctl.erase(it) : std::next(it);
+    }
     b.setText("Dir1", ordner);
-    const QStringList dateien = Spielstaende(Q(ordner));
-    for (int k = 0; k < dateien.size(); ++k) b.setText("File1(" + std::to_string(k) + ")", S(dateien[k]));
+    const bool autosaves = IstAutosaveOrdner(ordner);
+    QStringList dateien = Spielstaende(Q(ordner));
+    const QDir d(Q(ordner));
+    if (autosaves)
+        std::stable_sort(dateien.begin(), dateien.end(), [&](const QString& a, const QString& z) {
+            return QFileInfo(d.filePath(a)).lastModified() > QFileInfo(d.filePath(z)).lastModified();
+        });
+    for (int k = 0; k < dateien.size(); ++k) {
+        const std::string n = "(" + std::to_string(k) + ")";
+        b.setText("File1" + n, S(dateien[k]));
+        b.setText("Datum1" + n, S(QFileInfo(d.filePath(dateien[k])).lastModified().toString("dd.MM.yyyy  HH:mm")));
+    }
+    b.setText("Label1(1)", autosaves ? "Automatisch gesichert (letzte Runden):" : "Gespeicherte Spielstände:");
+    b.setText(kWechsel, autosaves ? "&Eigene Stände" : "&Letzte Runden");
+    b[kWechsel].tooltip = autosaves ? "Zeigt wieder die gespeicherten Spielstände"
+                                    : "Zeigt die automatischen Sicherungen der letzten Runden";
 }
 
 Bildschirm Grundfenster() {
@@ -50,7 +76,6 @@ Bildschirm Grundfenster() {
     f.setText("Command1", "&Abbruch");
     f.setText("Save_End", "&Speichern und Beenden");
     f.setText("Label1(0)", "Dateiname :");
-    f.setText("Label1(1)", "Gespeicherte Spielstände:");
     f.setText("lblE", ".v2s");
     f["txtDatei"].tooltip = "Name des Spielstandes";
     return f;
@@ -62,6 +87,18 @@ std::string Startordner(Spiel& s, bool laden) {
     if (o.empty() && laden) o = Einstellung(s, opt::LastLoadPath);
     if (o.empty() || !QFileInfo(Q(o)).isDir()) return S(SpielstandOrdner());
     return o;
+}
+
+// The load dialog's switch: from the savegames to the autosaves and back.
+void ListeWechseln(Spiel& s) {
+    Bildschirm* b = Spielstanddialog(s);
+    if (!b || !Lademodus(*b)) return;
+    std::string ordner = S(AutosaveOrdner());
+    if (IstAutosaveOrdner(b->ctl["Dir1"].text)) {
+        ordner = Startordner(s, true);
+        if (IstAutosaveOrdner(ordner)) ordner = S(SpielstandOrdner());
+    }
+    OrdnerWaehlen(s, ordner);
 }
 
 std::string Pfad(const std::string& ordner, const std::string& datei) {
@@ -90,6 +127,7 @@ const Steuerung& Spielstandsteuerung() {
             }
         });
         t.registriere("Save_End", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { SpeichernUndBeenden(s); });
+        t.registriere(kWechsel, kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { ListeWechseln(s); });
         return t;
     }();
     return st;
@@ -126,6 +164,7 @@ void SpeicherdialogOeffnen(Spiel& s) {
     f.setText("txtDatei", "");
     f.zeige("lblE", true);
     f.zeige("Save_End", true);
+    f.zeige(kWechsel, false);
     ListeFuellen(f, Startordner(s, false));
     s.FensterOeffnen(std::move(f));
 }
@@ -139,6 +178,7 @@ void LadedialogOeffnen(Spiel& s) {
     f.setText("txtDatei", kMuster);
     f.zeige("lblE", false);
     f.zeige("Save_End", false);
+    f.zeige(kWechsel, true);
     ListeFuellen(f, Startordner(s, true));
     s.FensterOeffnen(std::move(f));
 }
@@ -286,7 +326,9 @@ void UebernimmST(Spiel& s, const Lesung& l, const std::string& ordner, const std
             p.Sold = q.Sold;
         }
     }
-    Schreibe(s, opt::LastLoadPath, ordner);
+    // A game taken from the autosaves sends the next load dialog to the
+    // savegames again.
+    if (!IstAutosaveOrdner(ordner)) Schreibe(s, opt::LastLoadPath, ordner);
     int tote = 0;
     for (int k = 0; k < snap.Anzahl; ++k)
         if (snap.sp[static_cast<std::size_t>(k)].end_Sp) ++tote;

@@ -488,7 +488,7 @@ void EndstandBeimBeenden(Spiel& s) {
 namespace {
 
 std::string CsvFeld(const std::string& t) {
-    if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
+    if (t.find_first_of(";\"\r\n") == std::string::npos) return t;
     std::string q = "\"";
     for (char c : t) {
         if (c == '"') q += '"';
@@ -506,21 +506,26 @@ std::string ReichsCsv(const Spiel& s) {
     std::vector<std::vector<Historienzeile>> daten;
     std::size_t jahre = 0;
     for (int p = 0; p < 4; ++p) {
-        if (s.rec(p).Nam.empty()) continue;
+        // The players and the rival; a slot nobody plays stays out.
+        const bool imSpiel = p < s.z.Anzahl || (s.z.Anzahl < 4 && p == s.g.OeSlot);
+        if (!imSpiel || s.rec(p).Nam.empty()) continue;
         spieler.push_back(p);
         daten.push_back(Reichsreihe(s, p));
         jahre = std::max(jahre, daten.back().size());
     }
     std::string out = "Jahr";
     for (const char* r : reihen)
-        for (int p : spieler) out += "," + CsvFeld(std::string(r) + " " + s.rec(p).Nam);
+        for (int p : spieler) out += ";" + CsvFeld(std::string(r) + " " + s.rec(p).Nam);
     out += "\r\n";
     for (std::size_t y = 0; y < jahre; ++y) {
         out += std::to_string(1499 + y);
         for (std::size_t r = 0; r < reihen.size(); ++r)
             for (std::size_t n = 0; n < spieler.size(); ++n) {
-                out += ",";
-                if (y < daten[n].size()) out += NumText(daten[n][y][r]);
+                out += ";";
+                if (y >= daten[n].size()) continue;
+                std::string zahl = NumText(daten[n][y][r]);
+                std::replace(zahl.begin(), zahl.end(), '.', ',');
+                out += zahl;
             }
         out += "\r\n";
     }

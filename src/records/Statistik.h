@@ -94,7 +94,8 @@ void EndstandBeimBeenden(Spiel& s);
 // --- the whole reign as a table ----------------------------------------------
 
 // Every year played by every ruler (humans and the rival), one column per
-// figure and ruler, as comma-separated text with CR LF line ends.
+// figure and ruler, as German spreadsheets read it: fields separated by ";",
+// a decimal comma, CR LF line ends.
 std::string ReichsCsv(const Spiel& s);
 
 }  // namespace valdor

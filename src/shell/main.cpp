@@ -27,6 +27,7 @@
 #include "shell/Schale.h"
 #include "shell/Startpruefung.h"
 #include "shell/Start.h"
+#include "shell/Uebersetzung.h"
 #include "ui/Bildschirmfoto.h"
 #include "ui/Spielstart.h"
 #include "ui/QtSpielerdialog.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     FensterskalaPruefen(skala, neuGestartet, urArgumente.data());
     QApplication::setApplicationName(QStringLiteral("ValdorII"));
     valdor::stil::Anwenden(app);
+    valdor::QtDeutschLaden(app);
     // Qt has taken its own options (-platform, -style …) off the line by now.
     const valdor::Kommandozeile kz = valdor::LeseKommandozeile(Argumente(QApplication::arguments()));
 

@@ -5,6 +5,7 @@
 
 #include "core/Helfer.h"
 #include "core/Spielerdialog.h"
+#include "events/Spielende.h"
 #include "records/Rekorde.h"
 
 namespace valdor {
@@ -12,7 +13,6 @@ namespace valdor {
 const std::array<std::string, 7> Anfang::LAENDER{"Bayern", "Franken", "Preußen", "Hessen",
                                                  "Nassau", "Mähren",  "Kärnten"};
 const std::array<std::string, 6> Anfang::STUFEN{"Leicht", "Einfach", "Mittel", "Knifflig", "Schwer", "Profi !"};
-const std::string Anfang::TICKER_TEXT = "   SPIEL-EINSTELLUNGEN   (valdor2.example)";
 
 namespace {
 
@@ -46,6 +46,8 @@ void PruefeZeile(int row) {
 }  // namespace
 
 Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg, Anfangsnetz* netz) : ui_(ui), cfg_(cfg), netz_(netz) {
+    tickerText_ = TICKER_TITEL;
+    if (const std::string adresse = Webseite(cfg); !adresse.empty()) tickerText_ += "(" + adresse + ")";
     screen_.fenster = "frmAnfang";
     screen_.setText("frmAnfang", "");
     const char* optionen[] = {"&Alleine", "&2 Spieler", "&3 Spieler", "&4 Spieler"};
@@ -501,7 +503,10 @@ bool Anfang::TickerSchritt() {
     if (!tickerLaeuft()) return false;
     std::string& c = screen_["frmAnfang"].text;
     if (!c.empty()) c.pop_back();
-    c += TICKER_TEXT[tickerPos_++];
+    // One character per step; the bytes of a multi-byte character go together.
+    do {
+        c += tickerText_[tickerPos_++];
+    } while (tickerLaeuft() && (static_cast<unsigned char>(tickerText_[tickerPos_]) & 0xC0) == 0x80);
     c += '_';
     ++screen_.version;
     return tickerLaeuft();

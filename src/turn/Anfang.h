@@ -85,7 +85,7 @@ public:
     // TICKER_MS until the whole text stands in the caption.
     static constexpr int TICKER_START_MS = 250;
     static constexpr int TICKER_MS = 40;
-    static const std::string TICKER_TEXT;
+    static constexpr const char* TICKER_TITEL = "   SPIEL-EINSTELLUNGEN   ";
 
     enum class Ergebnis {
         Abgewiesen,  // a check failed; its message was shown, the screen stays
@@ -208,7 +208,10 @@ public:
 
     // The caption ticker. TickerSchritt returns false once the text is complete.
     bool TickerSchritt();
-    bool tickerLaeuft() const { return tickerPos_ < TICKER_TEXT.size(); }
+    bool tickerLaeuft() const { return tickerPos_ < tickerText_.size(); }
+    // The whole text the ticker types: the title, then the maker's web
+    // address in parentheses when the setting "Webseite" holds one.
+    const std::string& tickerText() const { return tickerText_; }
 
     // Closing the window: asks and answers true when the program must end
     // (the shell then runs its exit procedure).
@@ -245,6 +248,7 @@ private:
     bool endlos_ = false, gegner_ = false, hilfe_ = false;
     bool sonderzeichenOk_ = false;
     bool sichtbar_ = true, hintergrund_ = true;
+    std::string tickerText_;
     std::size_t tickerPos_ = 0;
     std::string fokus_;
     Einrichtung einrichtung_;

@@ -46,10 +46,12 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
                             "-> Hintergrundbild",
                             "--> Fenstergröße"};
     for (int k = 0; k < 9; ++k) screen_.setText("Label" + Nr(k + 2), zeilen[k]);
+    screen_.setText("Label13", "--> Spieltempo");
     screen_.setText("Label11", "unsichtbar");
     screen_.setText("Label12", "sichtbar");
 
     screen_["chkSound"].tooltip = "Soundeffekte";
+    screen_["chkTempo"].tooltip = "Wie lange das Spiel zwischen den Seiten und bei den Anzeigen wartet";
     for (const char* c : {"Check1", "Check2", "Check3", "Check4"}) screen_[c];
     for (int k = 1; k <= 6; ++k) screen_.setText("Option" + Nr(k), "Bild " + Nr((k - 1) % 3 + 1));
     screen_["Slider1"].tooltip = "nur bei Win2000 und XP";
@@ -100,6 +102,7 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
     for (std::size_t k = 0; k < GROESSEN.size(); ++k)
         if (groesse == GROESSEN[k].wert) index = static_cast<int>(k);
     GroesseWaehlen(index);
+    Tempo(Lesen(opt::Tempo.key, opt::Tempo.def) == "schnell");
     // 11.
     laden_ = false;
     TimerAn("Timer1", TIMER1_MS);
@@ -138,6 +141,8 @@ bool Optionen::Ausfuehren(std::string_view name, int wert) {
         Position(!markiert("Check1"));
     } else if (name == "Check4") {
         Vollbild(!markiert("Check4"));
+    } else if (name == "chkTempo") {
+        Tempo(!markiert("chkTempo"));
     } else if (name == "Option1" || name == "Option2" || name == "Option3") {
         Hauptbild(name.back() - '0');
     } else if (name == "Option4" || name == "Option5" || name == "Option6") {
@@ -249,6 +254,12 @@ void Optionen::GroesseWaehlen(int index) {
     screen_.setText("Combo1", g.text);
     Schreiben(opt::Fenstergroesse.key, g.wert);
     Meldung(GROESSE_INFO);
+}
+
+void Optionen::Tempo(bool schnell) {
+    Markieren("chkTempo", schnell);
+    screen_.setText("chkTempo", schnell ? "schnell" : "normal");
+    Schreiben(opt::Tempo.key, schnell ? "schnell" : "normal");
 }
 
 void Optionen::Update() {

@@ -117,6 +117,7 @@ private:
     void Hauptbild(int bild);
     void Vollbildbild(int bild);
     void GroesseWaehlen(int index);
+    void Tempo(bool schnell);
     void Update();
     void OK();
 

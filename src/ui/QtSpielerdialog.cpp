@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 
 #include "actions/Zahleneingabe.h"
 #include "core/Bildschirm.h"
@@ -65,7 +66,7 @@ void QtSpielerdialog::Pause(int zehntel) {
     // Windows keep painting and timers keep running, but no click or key is
     // taken while the rules wait: they are delivered after the pause.
     QEventLoop warten;
-    QTimer::singleShot(zehntel * 100, &warten, &QEventLoop::quit);
+    QTimer::singleShot(schnell ? std::min(zehntel * 100, SCHNELL_MS) : zehntel * 100, &warten, &QEventLoop::quit);
     warten.exec(QEventLoop::ExcludeUserInputEvents);
     pruefen();
 }

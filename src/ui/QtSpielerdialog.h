@@ -30,6 +30,10 @@ public:
     void setBesitzer(QWidget* w) { besitzer_ = w; }
     // Raised while a box is on screen (the game's message-box-open flag).
     void setOffenFlag(bool* flag) { offen_ = flag; }
+    // The setting "Tempo" is "schnell": every pause of the rules lasts at
+    // most SCHNELL_MS, a few frames.
+    bool schnell = false;
+    static constexpr int SCHNELL_MS = 40;
     // Plays a sound effect by file name; mode 1 starts, 0 stops.
     std::function<void(const std::string&, int)> sound;
     // Called once each box is on screen (tools that look at or answer boxes).

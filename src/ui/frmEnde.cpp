@@ -18,8 +18,6 @@ namespace valdor {
 
 namespace {
 
-const QString kAdresse = QStringLiteral("www.valdor2.example");
-
 void Faerbe(QWidget* w, const QColor& c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, c);
@@ -91,10 +89,9 @@ EndeAnsicht::EndeAnsicht(const Bildschirm& b, QWidget* besitzer, const QString& 
     BildFeld* logo = bild("imgLogo", QRect(24, kEndeH - 88, 64, 64));
     logo->setBild(QStringLiteral("siegel"));
     logo->setCursor(Qt::PointingHandCursor);
-    logo->setToolTip(kAdresse);
     connect(logo, &BildFeld::geklickt, this, [this] { adresseGeklickt("imgLogo"); });
 
-    auto* adresse = new Adresse(kAdresse, this);
+    auto* adresse = new Adresse(QString(), this);
     adresse->setGeometry(96, kEndeH - 70, 250, 28);
     adresse->setFont(stil::Schrift(14, true));
     adresse->setCursor(Qt::PointingHandCursor);
@@ -115,6 +112,9 @@ EndeAnsicht::EndeAnsicht(const Bildschirm& b, QWidget* besitzer, const QString& 
 void EndeAnsicht::aktualisieren(const Bildschirm& b) {
     FensterAnsicht::aktualisieren(b);
     knoepfe_ = b.knoepfe;
+    const auto a = b.ctl.find("lblAdresse");
+    webadresse_ = a == b.ctl.end() || !a->second.sichtbar ? QString() : QString::fromStdString(a->second.text).trimmed();
+    if (QWidget* logo = control("imgLogo")) logo->setToolTip(webadresse_);
     TitelSetzen(*this, b);
     zeilenSetzen();
 }
@@ -273,7 +273,7 @@ frmSplashEnd::frmSplashEnd(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
     zeile("lblTitel", QStringLiteral(" VALDOR II "), 48, 50, stil::Zierschrift(36), stil::Gold);
     zeile("lblPresented", QStringLiteral("presented by"), 112, 22, stil::Schrift(13), QColor(0xb0, 0xa0, 0x80));
     zeile("lblAutor", QStringLiteral("die Valdor-II-Werkstatt"), 136, 26, stil::Zierschrift(17), stil::Pergament);
-    zeile("lblAdresse", QStringLiteral("www.valdor2.example"), 186, 24, stil::Schrift(14), stil::Gold);
+    zeile("lblAdresse", QString(), 186, 24, stil::Schrift(14), stil::Gold);
     zeile("lblGruss", QStringLiteral("Schönen Tag noch !"), 236, 34, stil::Zierschrift(22), stil::Pergament);
     for (const char* name : {"imgA1", "imgA2"}) {
         const bool links = std::string(name) == "imgA1";

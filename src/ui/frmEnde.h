@@ -36,6 +36,8 @@ private:
     QSvgRenderer* grund_ = nullptr;
     std::vector<QLabel*> zeilen_;
     QLabel* adresse_ = nullptr;
+    // The maker's web address the table shows; empty when it shows none.
+    QString webadresse_;
     QRect rolle_;
     std::vector<std::string> knoepfe_;
 };

@@ -1,10 +1,12 @@
 #include "ui/frmLaden.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
 
 #include "core/Bildschirm.h"
 #include "persistence/SpielstandDialog.h"
@@ -19,8 +21,12 @@ namespace valdor {
 
 namespace {
 
-constexpr int kBreite = 500;
-constexpr int kHoehe = 414;
+constexpr int kBreite = 660;
+constexpr int kHoehe = 440;
+// The buttons' column on the right, the list and its folder line on the left.
+constexpr int kKnopfX = kBreite - 24 - 120;
+constexpr int kKnopfB = 120;
+constexpr int kListeB = kKnopfX - 16 - 24;
 
 std::string Text(const Bildschirm& b, const std::string& name) {
     auto it = b.ctl.find(name);
@@ -45,40 +51,59 @@ frmLaden::frmLaden(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(besi
     label("Label1(0)", QRect(24, 70, 110, 28))->setFont(stil::Schrift(14, true));
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("txtDatei"));
-    name_->setGeometry(134, 70, 220, 28);
+    name_->setGeometry(134, 70, kListeB - 110 - 50, 28);
     name_->setFont(stil::Schrift(14));
     name_->setMaxLength(60);
-    label("lblE", QRect(358, 70, 50, 28))->setFont(stil::Schrift(14));
+    label("lblE", QRect(24 + kListeB - 46, 70, 46, 28))->setFont(stil::Schrift(14));
+    // Return in the name box reaches the dialog's default button.
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { emit eingabe(QStringLiteral("txtDatei"), t); });
-    connect(name_, &QLineEdit::returnPressed, this, [this] { emit klick(QStringLiteral("Command2")); });
 
-    label("Label1(1)", QRect(24, 110, 300, 24))->setFont(stil::Schrift(14, true));
-    QLabel* dir = label("Dir1", QRect(24, 134, 260, 22));
-    dir->setFont(stil::Schrift(11));
-    dir->setTextInteractionFlags(Qt::NoTextInteraction);
+    label("Label1(1)", QRect(24, 112, kListeB, 24))->setFont(stil::Schrift(14, true));
+    // The folder in one line: a long path loses its middle, the whole path
+    // is the tool tip.
+    dir_ = label("Dir1", QRect(24, 140, kListeB - 100, 24));
+    dir_->setFont(stil::Schrift(11));
+    dir_->setTextInteractionFlags(Qt::NoTextInteraction);
     ordner_ = new QPushButton(QStringLiteral("Ordner …"), this);
     ordner_->setObjectName(QStringLiteral("Dir1Wahl"));
-    ordner_->setGeometry(288, 132, 90, 26);
+    ordner_->setGeometry(24 + kListeB - 92, 138, 92, 28);
     ordner_->setFont(stil::Schrift(12));
+    ordner_->setAutoDefault(false);
     connect(ordner_, &QPushButton::clicked, this, [this] {
-        const QString o = QFileDialog::getExistingDirectory(this, QStringLiteral("Ordner wählen"), dir_);
+        const QString o = QFileDialog::getExistingDirectory(this, QStringLiteral("Ordner wählen"), pfad_);
         if (!o.isEmpty()) emit eingabe(QStringLiteral("Dir1"), o);
     });
 
-    liste_ = new QListWidget(this);
+    liste_ = new QTreeWidget(this);
     liste_->setObjectName(QStringLiteral("File1"));
-    liste_->setGeometry(24, 162, 354, 196);
-    liste_->setFont(stil::Schrift(14));
-    connect(liste_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { emit eingabe(QStringLiteral("File1"), i->text()); });
-    connect(liste_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) {
-        emit eingabe(QStringLiteral("File1"), i->text());
+    liste_->setGeometry(24, 172, kListeB, 206);
+    liste_->setFont(stil::Schrift(13));
+    liste_->setColumnCount(2);
+    liste_->setHeaderLabels({QStringLiteral("Spielstand"), QStringLiteral("Gespeichert am")});
+    liste_->setRootIsDecorated(false);
+    liste_->setUniformRowHeights(true);
+    liste_->setAllColumnsShowFocus(true);
+    liste_->header()->setStretchLastSection(false);
+    liste_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    liste_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    liste_->header()->setSectionsClickable(false);
+    // A file is picked by a click, or by Return on the current row (which
+    // then goes on to the default button); a double click saves or loads at
+    // once.
+    for (auto signal : {&QTreeWidget::itemClicked, &QTreeWidget::itemActivated})
+        connect(liste_, signal, this, [this](QTreeWidgetItem* i) { emit eingabe(QStringLiteral("File1"), i->text(0)); });
+    connect(liste_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) {
+        emit eingabe(QStringLiteral("File1"), i->text(0));
         emit klick(QStringLiteral("Command2"));
     });
 
-    knopf("Command2", QRect(390, 70, 94, 34));
-    knopf("Command1", QRect(390, 114, 94, 34));
-    knopf("Save_End", QRect(24, 368, 354, 34));
+    QPushButton* ok = knopf("Command2", QRect(kKnopfX, 70, kKnopfB, 34));
+    ok->setDefault(true);
+    knopf("Command1", QRect(kKnopfX, 114, kKnopfB, 34))->setAutoDefault(false);
+    QPushButton* wechsel = knopf("cmdAutosave", QRect(kKnopfX, 172, kKnopfB, 34));
+    wechsel->setAutoDefault(false);
+    wechsel->setFont(stil::Schrift(12));
+    knopf("Save_End", QRect(24, 390, kListeB, 34))->setAutoDefault(false);
 }
 
 void frmLaden::aktualisieren(const Bildschirm& b) {
@@ -88,23 +113,34 @@ void frmLaden::aktualisieren(const Bildschirm& b) {
     // Load mode: the name comes from the list only; the load button sits
     // under the cancel button.
     name_->setReadOnly(laden);
-    if (QWidget* k2 = control("Command2")) k2->move(390, laden ? 114 : 70);
-    if (QWidget* k1 = control("Command1")) k1->move(390, laden ? 70 : 114);
+    if (QWidget* k2 = control("Command2")) k2->move(kKnopfX, laden ? 114 : 70);
+    if (QWidget* k1 = control("Command1")) k1->move(kKnopfX, laden ? 70 : 114);
+    // Without "Speichern und Beenden" the list reaches down to the frame.
+    liste_->resize(kListeB, laden ? kHoehe - 172 - 24 : 206);
     const QString name = QString::fromStdString(Text(b, "txtDatei"));
     if (name_->text() != name) name_->setText(name);
-    dir_ = QString::fromStdString(Text(b, "Dir1"));
+    pfad_ = QString::fromStdString(Text(b, "Dir1"));
+    dir_->setText(dir_->fontMetrics().elidedText(pfad_, Qt::ElideMiddle, dir_->width()));
+    dir_->setToolTip(pfad_);
 
-    QStringList dateien;
+    std::vector<std::pair<QString, QString>> dateien;
     for (int k = 0;; ++k) {
-        auto it = b.ctl.find("File1(" + std::to_string(k) + ")");
+        const std::string n = "(" + std::to_string(k) + ")";
+        auto it = b.ctl.find("File1" + n);
         if (it == b.ctl.end()) break;
-        dateien << QString::fromStdString(it->second.text);
+        dateien.emplace_back(QString::fromStdString(it->second.text), QString::fromStdString(Text(b, "Datum1" + n)));
     }
-    QStringList gezeigt;
-    for (int k = 0; k < liste_->count(); ++k) gezeigt << liste_->item(k)->text();
+    std::vector<std::pair<QString, QString>> gezeigt;
+    for (int k = 0; k < liste_->topLevelItemCount(); ++k)
+        gezeigt.emplace_back(liste_->topLevelItem(k)->text(0), liste_->topLevelItem(k)->text(1));
     if (gezeigt != dateien) {
+        // Refilling picks no file: the player does.
+        const QSignalBlocker still(liste_);
         liste_->clear();
-        liste_->addItems(dateien);
+        for (const auto& [datei, zeit] : dateien) {
+            auto* i = new QTreeWidgetItem(liste_, {datei, zeit});
+            i->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        }
     }
 }
 

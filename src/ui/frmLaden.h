@@ -1,18 +1,21 @@
 #pragma once
 // The savegame dialog on screen: heading lblU, the name box txtDatei with
 // ".v2s" beside it (save mode), the folder Dir1 with a button to choose
-// another, the file list File1, and the buttons Command2 ("&Speichern" /
-// "&Laden"), Command1 ("&Abbruch") and Save_End. Typing, picking a file and
-// choosing a folder go to the rules as entries, the buttons as clicks.
+// another, the file list File1 with each file's time (Datum1), and the
+// buttons Command2 ("&Speichern" / "&Laden", the default), Command1
+// ("&Abbruch"), Save_End and, loading, cmdAutosave (savegames / autosaves).
+// Typing, picking a file and choosing a folder go to the rules as entries,
+// the buttons as clicks.
 
 #include <memory>
 #include <string>
 
 #include "ui/FensterAnsicht.h"
 
+class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+class QTreeWidget;
 
 namespace valdor {
 
@@ -26,13 +29,14 @@ public:
     void aktualisieren(const Bildschirm& b) override;
 
     QLineEdit* nameBox() const { return name_; }
-    QListWidget* liste() const { return liste_; }
+    QTreeWidget* liste() const { return liste_; }
 
 private:
     QLineEdit* name_ = nullptr;
-    QListWidget* liste_ = nullptr;
+    QTreeWidget* liste_ = nullptr;
+    QLabel* dir_ = nullptr;
     QPushButton* ordner_ = nullptr;
-    QString dir_;
+    QString pfad_;
 };
 
 // The load dialog before any game (the start's "load"): shows it until a game

@@ -233,6 +233,7 @@ constexpr Zeile kVollbild{336, 28};
 constexpr Zeile kTrans{366, 44};
 constexpr Zeile kPlay{414, 64};
 constexpr Zeile kGroesse{484, 32};
+constexpr Zeile kTempo{520, 32};
 
 // The small window's place on the sketched screen: the dialog's own offset
 // between the two positions, halved.
@@ -284,7 +285,8 @@ void frmOptions::bauen() {
     const std::pair<const char*, std::pair<Zeile, int>> zeilen[] = {
         {"Label2", {kSound, 0}},    {"Label3", {kHistorie, 0}}, {"Label4", {kDesign, 0}},
         {"Label5", {kHg, 0}},       {"Label6", {kPosition, 0}}, {"Label7", {kVollbild, 0}},
-        {"Label8", {kTrans, kEinzug}}, {"Label9", {kPlay, kEinzug}}, {"Label10", {kGroesse, 0}}};
+        {"Label8", {kTrans, kEinzug}}, {"Label9", {kPlay, kEinzug}}, {"Label10", {kGroesse, 0}},
+        {"Label13", {kTempo, 0}}};
     for (const auto& [name, lage] : zeilen) {
         const auto [z, einzug] = lage;
         QLabel* l = label(name, QRect(kLinks + einzug, z.y, kLabelB - einzug, z.h));
@@ -312,6 +314,7 @@ void frmOptions::bauen() {
     check("Check3", kDesign);
     check("Check1", kPosition);
     check("Check4", kVollbild);
+    check("chkTempo", kTempo);
 
     // The design preview: three by two money fields, modern and old-style
     // on the same places.
@@ -487,7 +490,7 @@ void frmOptions::paintEvent(QPaintEvent*) {
     QColor linie = stil::Gold;
     linie.setAlpha(110);
     p.setPen(QPen(linie, 1));
-    for (const Zeile& z : {kSound, kHistorie, kDesign, kHg, kPosition, kPlay}) {
+    for (const Zeile& z : {kSound, kHistorie, kDesign, kHg, kPosition, kPlay, kGroesse}) {
         const qreal y = z.y + z.h + 1.5;
         p.drawLine(QPointF(kLinks, y), QPointF(kRechts, y));
     }

@@ -45,7 +45,7 @@ class frmOptions : public QDialog {
     Q_OBJECT
 public:
     static constexpr int Breite = 600;
-    static constexpr int Hoehe = 582;
+    static constexpr int Hoehe = 618;
 
     frmOptions(Schalendienste& d, const OptionenAufrufe& aufrufe, QWidget* eltern = nullptr);
     ~frmOptions() override;

@@ -19,6 +19,7 @@
 #include "ui/BildFeld.h"
 #include "ui/SeitenTafel.h"
 #include "ui/Stil.h"
+#include "ui/frmMB.h"
 
 namespace valdor {
 
@@ -57,9 +58,7 @@ void BildSpeichernFragen(QWidget& fenster, const QRect& bereich, const QString& 
     const QString pfad = QFileDialog::getSaveFileName(&fenster, QStringLiteral("Als Bild speichern"),
                                                       QDir::home().filePath(vorschlag),
                                                       QStringLiteral("PNG-Bild (*.png)"));
-    if (pfad.isEmpty()) return;
-    if (!BildSchreiben(fenster, bereich, pfad.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? pfad : pfad + ".png"))
-        QToolTip::showText(fenster.mapToGlobal(bereich.center()), QStringLiteral("Das Bild konnte nicht gespeichert werden."));
+    if (!pfad.isEmpty()) BildSpeichern(fenster, bereich, pfad);
 }
 
 void CsvSpeichernFragen(QWidget& fenster, const std::function<std::string()>& tabelle) {
@@ -67,10 +66,20 @@ void CsvSpeichernFragen(QWidget& fenster, const std::function<std::string()>& ta
     const QString pfad = QFileDialog::getSaveFileName(&fenster, QStringLiteral("Als CSV exportieren"),
                                                       QDir::home().filePath(QStringLiteral("valdor-statistik.csv")),
                                                       QStringLiteral("CSV-Tabelle (*.csv)"));
-    if (pfad.isEmpty()) return;
-    if (!CsvSchreiben(tabelle(), pfad.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? pfad : pfad + ".csv"))
-        QToolTip::showText(fenster.mapToGlobal(fenster.rect().center()),
-                           QStringLiteral("Die Tabelle konnte nicht gespeichert werden."));
+    if (!pfad.isEmpty()) CsvSpeichern(fenster, tabelle(), pfad);
+}
+
+// Says where a file went, or that it could not be written.
+void Gespeichert(QWidget& fenster, bool ok, const QString& was, const QString& pfad) {
+    const QString text = ok ? was + QStringLiteral(" wurde gespeichert:\n") + QDir::toNativeSeparators(pfad)
+                            : was + QStringLiteral(" konnte nicht gespeichert werden:\n") + QDir::toNativeSeparators(pfad);
+    frmMB box(text, ok ? QStringLiteral("Gespeichert") : QStringLiteral("Achtung!"), false, QStringLiteral("&OK"),
+              &fenster);
+    box.zeigen();
+}
+
+QString MitEndung(const QString& pfad, const QString& endung) {
+    return pfad.endsWith(endung, Qt::CaseInsensitive) ? pfad : pfad + endung;
 }
 
 // A soft shadow and a frame for the chart boards.
@@ -96,6 +105,16 @@ QColor Wappenfarbe(const std::string& bild) {
 bool BildSchreiben(QWidget& w, const QRect& bereich, const QString& pfad) {
     const QPixmap bild = w.grab(bereich);
     return !bild.isNull() && bild.save(pfad, "PNG");
+}
+
+void BildSpeichern(QWidget& fenster, const QRect& bereich, const QString& pfad) {
+    const QString ziel = MitEndung(pfad, QStringLiteral(".png"));
+    Gespeichert(fenster, BildSchreiben(fenster, bereich, ziel), QStringLiteral("Das Bild"), ziel);
+}
+
+void CsvSpeichern(QWidget& fenster, const std::string& csv, const QString& pfad) {
+    const QString ziel = MitEndung(pfad, QStringLiteral(".csv"));
+    Gespeichert(fenster, CsvSchreiben(csv, ziel), QStringLiteral("Die Tabelle"), ziel);
 }
 
 bool CsvSchreiben(const std::string& csv, const QString& pfad) {

@@ -35,6 +35,11 @@ QColor Wappenfarbe(const std::string& bild);
 bool BildSchreiben(QWidget& w, const QRect& bereich, const QString& pfad);
 // Writes the CSV text as UTF-8 (with a byte order mark, for spreadsheets).
 bool CsvSchreiben(const std::string& csv, const QString& pfad);
+// The export buttons after the file dialog: write the picture or the reign's
+// table (adding ".png" / ".csv" when missing) and tell in a message box
+// where it went, or that it could not be written.
+void BildSpeichern(QWidget& fenster, const QRect& bereich, const QString& pfad);
+void CsvSpeichern(QWidget& fenster, const std::string& csv, const QString& pfad);
 
 class frmStatistik : public FensterAnsicht {
     Q_OBJECT

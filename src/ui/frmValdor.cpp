@@ -110,6 +110,7 @@ frmValdor::frmValdor(Spiel& s, QWidget* parent) : QWidget(parent), s_(s) {
 
 void frmValdor::anbinden(QtSpielerdialog& port) {
     port.setBesitzer(this);
+    schnell_ = port.schnell;
     port.vorJedemFenster = [fenster = QPointer<frmValdor>(this)] {
         if (!fenster) return;
         // The box takes the focus: the help surfaces go.
@@ -503,7 +504,9 @@ void frmValdor::timerAbgleichen() {
             const std::string n = name;
             connect(q, &QTimer::timeout, this, [this, n] { timerTick(n); });
         }
-        if (q->interval() != t.intervallMs) q->setInterval(t.intervallMs);
+        // Fast: the page-1 reveal and the money ticker step every few milliseconds.
+        const int ms = schnell_ ? std::min(t.intervallMs, SCHNELL_TAKT_MS) : t.intervallMs;
+        if (q->interval() != ms) q->setInterval(ms);
         if (t.an && !q->isActive()) q->start();
         if (!t.an && q->isActive()) q->stop();
     }

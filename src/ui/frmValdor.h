@@ -142,6 +142,10 @@ private:
     QLabel* lblWarten_ = nullptr;
     bool netzAngestossen_ = false;
     bool netzEndeLaeuft_ = false;
+    // The setting "Tempo" is "schnell": the main screen's timers tick at
+    // most every SCHNELL_TAKT_MS.
+    bool schnell_ = false;
+    static constexpr int SCHNELL_TAKT_MS = 5;
     // The control the mouse was last over, until the next redraw.
     std::string letzteSchwebe_;
     // A press came while the rules were busy; the reveal ends after them.

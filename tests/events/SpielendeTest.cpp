@@ -275,73 +275,122 @@ TEST(CheckGameEnd, TheRecordMusicFollowsTheSoundOption) {
     EXPECT_TRUE(t.ui.sounds.empty());
 }
 
+// The maker's address comes from the setting "Webseite"; without one its
+// label is hidden and the farewell line of frmTot ends without it.
 TEST(CheckGameEnd, TheTextsOfTheEndScreens) {
-    const std::string adresse = kWebAdresse;
-    const std::map<std::string, std::string> gemeinsam = {
-        {"Caption", "Valdor II"}, {"lblAdresse", adresse}, {"cmdBeenden", "&Spiel beenden"}};
-    auto mit = [&](std::map<std::string, std::string> m) {
-        for (const auto& [k, v] : gemeinsam) m.emplace(k, v);
-        return m;
-    };
+    for (const std::string adresse : {"www.beispiel.de", ""}) {
+        SCOPED_TRACE("Webseite \"" + adresse + "\"");
+        std::map<std::string, std::string> gemeinsam = {{"Caption", "Valdor II"}, {"cmdBeenden", "&Spiel beenden"}};
+        if (!adresse.empty()) gemeinsam["lblAdresse"] = adresse;
+        auto mit = [&](std::map<std::string, std::string> m) {
+            for (const auto& [k, v] : gemeinsam) m.emplace(k, v);
+            return m;
+        };
+        struct Fall {
+            const char* fenster;
+            bool norm, valdor, alle;
+            std::map<std::string, std::string> texte;
+        };
+        const Fall faelle[] = {
+            {"frmEndeNormal", true, false, false,
+             mit({{"lblUeberschrift", "Die glorreiche Zeit ist vorbei !"},
+                  {"lblText1", "Kein Valdor konnte in den letzten"},
+                  {"lblText2", "Jahrzehnten geehrt werden!"},
+                  {"lblText3", "Die Völker sind unglücklich, blicken aber"},
+                  {"lblText4", "trotz alle dem mit gutem Gewissen in die Zukunft..."}})},
+            {"frmTot", false, false, true,
+             mit({{"lblText1", "Leider sind alle Spieler verstorben oder pleite gegangen."},
+                  {"lblText2", "Daher endet das Spiel hier !"},
+                  {"lblText3", "Hoffentlich hatten Sie Gefallen an Valdor II ! "},
+                  {"lblText4", adresse.empty() ? "Auf Wiedersehen !" : "Auf Wiedersehen - " + adresse}})},
+            {"frmEndeValdor", false, true, false,
+             mit({{"Caption", "Valdor II  -  Greta"},
+                  {"lblUeberschrift", "Ehrung zum Valdor !"},
+                  {"lblText1", "Im Jahre 1551 ist es geschehen:"},
+                  {"lblText2", "Ein Valdor wurde vom untergebenen Volk gekrönt!"},
+                  {"lblText3", "Man bejubelt das Fest von allen Seiten!"},
+                  {"lblText4", "Valdor Greta wird verehrt und gepriesen."},
+                  {"lblText5", "Stolz, Ehre und Ruhm sind dem Valdor sicher!"},
+                  {"lblText6", "( Punkte: 412 )"}})},
+        };
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.fenster);
+            test::TestSpiel t;
+            t.cfg.werte["Webseite"] = adresse.empty() ? " " : " " + adresse + " ";
+            Spiel& s = t.s;
+            s.z.Anzahl = 3;
+            s.z.Jahr = 1451;
+            s.z.j = 52;
+            s.z.Norm_Ende = f.norm;
+            s.z.Valdor_Ende = f.valdor;
+            s.z.AlleAus = f.alle;
+            s.Spieler[2].Nam = "Greta";
+            s.Spieler[2].Tit = 10;
+            s.Spieler[2].Valdor_Titel = f.valdor;
+            if (f.valdor) {
+                // The promotion to the top title stored the winner.
+                s.titel.SiegerName = "Greta";
+                s.titel.SiegerPunkte = 412;
+            }
+
+            CheckGameEnd(s, true);
+
+            ASSERT_EQ(t.ui.fenster.size(), 2u);
+            EXPECT_EQ(t.ui.fenster[0].fenster, f.fenster);
+            EXPECT_EQ(Texte(t.ui.fenster[0]), f.texte);
+            EXPECT_EQ(t.ui.fenster[0].knoepfe, std::vector<std::string>{"cmdBeenden"});
+            EXPECT_EQ(t.ui.fenster[0].ctl.at("lblAdresse").sichtbar, !adresse.empty());
+
+            const Bildschirm& abschied = t.ui.fenster[1];
+            EXPECT_EQ(abschied.fenster, "frmSplashEnd");
+            EXPECT_EQ(abschied.ctl.at("fraRahmen").text, "BYE BYE ...");
+            EXPECT_EQ(abschied.ctl.at("lblTitel").text, " VALDOR II ");
+            EXPECT_EQ(abschied.ctl.at("lblPresented").text, "presented by");
+            EXPECT_EQ(abschied.ctl.at("lblGruss").text, "Schönen Tag noch !");
+            EXPECT_EQ(abschied.ctl.at("lblAdresse").text, adresse);
+            EXPECT_EQ(abschied.ctl.at("lblAdresse").sichtbar, !adresse.empty());
+        }
+    }
+}
+
+// The address and the logo of an end screen open the maker's page: only a web
+// page, and only when the screen shows an address.
+TEST(CheckGameEnd, TheAddressOpensOnlyAWebPage) {
     struct Fall {
-        const char* fenster;
-        bool norm, valdor, alle;
-        std::map<std::string, std::string> texte;
+        const char* webseite;
+        const char* geoeffnet;  // "" for none
     };
     const Fall faelle[] = {
-        {"frmEndeNormal", true, false, false,
-         mit({{"lblUeberschrift", "Die glorreiche Zeit ist vorbei !"},
-              {"lblText1", "Kein Valdor konnte in den letzten"},
-              {"lblText2", "Jahrzehnten geehrt werden!"},
-              {"lblText3", "Die Völker sind unglücklich, blicken aber"},
-              {"lblText4", "trotz alle dem mit gutem Gewissen in die Zukunft..."}})},
-        {"frmTot", false, false, true,
-         mit({{"lblText1", "Leider sind alle Spieler verstorben oder pleite gegangen."},
-              {"lblText2", "Daher endet das Spiel hier !"},
-              {"lblText3", "Hoffentlich hatten Sie Gefallen an Valdor II ! "},
-              {"lblText4", "Auf Wiedersehen - " + adresse}})},
-        {"frmEndeValdor", false, true, false,
-         mit({{"Caption", "Valdor II  -  Greta"},
-              {"lblUeberschrift", "Ehrung zum Valdor !"},
-              {"lblText1", "Im Jahre 1551 ist es geschehen:"},
-              {"lblText2", "Ein Valdor wurde vom untergebenen Volk gekrönt!"},
-              {"lblText3", "Man bejubelt das Fest von allen Seiten!"},
-              {"lblText4", "Valdor Greta wird verehrt und gepriesen."},
-              {"lblText5", "Stolz, Ehre und Ruhm sind dem Valdor sicher!"},
-              {"lblText6", "( Punkte: 412 )"}})},
+        {"www.beispiel.de", "https://www.beispiel.de"},
+        {"http://spiele.example/valdor", "http://spiele.example/valdor"},
+        {"", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript://alert(1)", ""},
+        {"https:///ohne-rechner", ""},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.fenster);
+        SCOPED_TRACE(f.webseite);
         test::TestSpiel t;
-        Spiel& s = t.s;
-        s.z.Anzahl = 3;
-        s.z.Jahr = 1451;
-        s.z.j = 52;
-        s.z.Norm_Ende = f.norm;
-        s.z.Valdor_Ende = f.valdor;
-        s.z.AlleAus = f.alle;
-        s.Spieler[2].Nam = "Greta";
-        s.Spieler[2].Tit = 10;
-        s.Spieler[2].Valdor_Titel = f.valdor;
-        if (f.valdor) {
-            // The promotion to the top title stored the winner.
-            s.titel.SiegerName = "Greta";
-            s.titel.SiegerPunkte = 412;
+        t.cfg.werte["Webseite"] = f.webseite[0] ? f.webseite : " ";
+        std::vector<std::string> geoeffnet;
+        t.s.browser = [&](const std::string& a) {
+            geoeffnet.push_back(a);
+            return true;
+        };
+        t.s.z.Anzahl = 1;
+        t.s.z.Norm_Ende = true;
+        CheckGameEnd(t.s, true);
+        ASSERT_FALSE(t.ui.fenster.empty());
+        Bildschirm b = t.ui.fenster[0];
+        ASSERT_TRUE(b.eigeneKlicks);
+        for (const char* ziel : {"lblAdresse", "imgLogo"}) {
+            geoeffnet.clear();
+            b.eigeneKlicks(b, ziel);
+            if (*f.geoeffnet)
+                EXPECT_EQ(geoeffnet, std::vector<std::string>{f.geoeffnet}) << ziel;
+            else
+                EXPECT_TRUE(geoeffnet.empty()) << ziel;
         }
-
-        CheckGameEnd(s, true);
-
-        ASSERT_EQ(t.ui.fenster.size(), 2u);
-        EXPECT_EQ(t.ui.fenster[0].fenster, f.fenster);
-        EXPECT_EQ(Texte(t.ui.fenster[0]), f.texte);
-        EXPECT_EQ(t.ui.fenster[0].knoepfe, std::vector<std::string>{"cmdBeenden"});
-
-        const Bildschirm& abschied = t.ui.fenster[1];
-        EXPECT_EQ(abschied.fenster, "frmSplashEnd");
-        EXPECT_EQ(abschied.ctl.at("fraRahmen").text, "BYE BYE ...");
-        EXPECT_EQ(abschied.ctl.at("lblTitel").text, " VALDOR II ");
-        EXPECT_EQ(abschied.ctl.at("lblPresented").text, "presented by");
-        EXPECT_EQ(abschied.ctl.at("lblGruss").text, "Schönen Tag noch !");
     }
 }
 

@@ -460,4 +460,62 @@ TEST_F(Spielstand, AutosaveKeepsTheNewestThree) {
     EXPECT_EQ(neu.s.z.Jahr, 1404);
 }
 
+// The load dialog lists each file with its time and switches to the
+// autosaves of the last rounds, newest first; a game loaded from there does
+// not send the next load dialog to the autosaves.
+TEST_F(Spielstand, LoadDialogShowsTimesAndTheAutosaves) {
+    starte(1);
+    const QDateTime mittag(QDate(2026, 12, 13), QTime(12, 5));
+    auto schreibe = [&](const QString& pfad, Integer jahr, int minuten) {
+        s.z.Jahr = jahr;
+        ASSERT_TRUE(SpielstandSchreiben(pfad, SpielstandText(SchnappschussAus(s), s.h, 1)));
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(mittag.addSecs(60 * minuten), QFileDevice::FileModificationTime));
+    };
+    schreibe(SpielstandOrdner() + "/Runde.v2s", 1403, 0);
+    // By time the older year is the newer file: a new game started since.
+    schreibe(AutosaveOrdner() + "/autosave_01501.v2s", 1401, 30);
+    schreibe(AutosaveOrdner() + "/autosave_01503.v2s", 1403, 10);
+
+    test::TestSpiel neu;
+    Spiel& n = neu.s;
+    LadedialogOeffnen(n);
+    Bildschirm* b = Spielstanddialog(n);
+    ASSERT_TRUE(b);
+    auto text = [&](const char* name) { return b->ctl.at(name).text; };
+    EXPECT_EQ(text("File1(0)"), "Runde.v2s");
+    EXPECT_EQ(text("Datum1(0)"), "13.12.2026  12:05");
+    EXPECT_EQ(text("Label1(1)"), "Gespeicherte Spielstände:");
+    EXPECT_TRUE(b->ctl.at("cmdAutosave").sichtbar);
+    EXPECT_EQ(text("cmdAutosave"), "&Letzte Runden");
+
+    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+    b = Spielstanddialog(n);
+    EXPECT_EQ(text("Dir1"), AutosaveOrdner().toStdString());
+    EXPECT_EQ(text("Label1(1)"), "Automatisch gesichert (letzte Runden):");
+    EXPECT_EQ(text("cmdAutosave"), "&Eigene Stände");
+    EXPECT_EQ(text("File1(0)"), "autosave_01501.v2s");
+    EXPECT_EQ(text("Datum1(0)"), "13.12.2026  12:35");
+    EXPECT_EQ(text("File1(1)"), "autosave_01503.v2s");
+    EXPECT_FALSE(b->ctl.count("File1(2)"));
+    EXPECT_FALSE(b->ctl.at("Command2").aktiv);
+    // Back and forth keeps the list whole.
+    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+    EXPECT_EQ(Spielstanddialog(n)->ctl.at("File1(0)").text, "Runde.v2s");
+    EXPECT_FALSE(Spielstanddialog(n)->ctl.count("File1(1)"));
+    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+
+    DateiKlick(n, "autosave_01503.v2s");
+    ASSERT_EQ(Hauptsteuerung().klick(n, "Command2"), Steuerung::Ergebnis::Ok);
+    EXPECT_TRUE(n.g.Geladen);
+    EXPECT_EQ(n.z.Jahr, 1403);
+    EXPECT_FALSE(neu.cfg.werte.count("LastLoadPath"));
+
+    // Saving shows the times too, but no switch.
+    SpeicherdialogOeffnen(s);
+    EXPECT_FALSE(Spielstanddialog(s)->ctl.at("cmdAutosave").sichtbar);
+    EXPECT_EQ(Spielstanddialog(s)->ctl.at("Datum1(0)").text, "13.12.2026  12:05");
+}
+
 }  // namespace

@@ -265,30 +265,34 @@ TEST_F(Statistik, DieVerschiebungImEinundachtzigstenJahrInDerGrafik) {
     EXPECT_EQ(reihe.back()[0], 999);
 }
 
+// The form German spreadsheets read: ";" between fields, a decimal comma,
+// a field with ";" quoted; only the players and the rival.
 TEST_F(Statistik, ReichAlsCsv) {
     s.z.Jahr = 1400;  // two years
-    s.Spieler[1].Nam = "Bert, der Zweite";
+    s.Spieler[1].Nam = "Bert; der Zweite";
+    s.Spieler[3].Nam = "Spieler 4";  // a slot nobody plays
     s.h.H_Gel[1][1] = Currency::FromDouble(1500.25);
     const std::string csv = ReichsCsv(s);
     const std::string kopf = csv.substr(0, csv.find("\r\n"));
-    EXPECT_EQ(kopf.rfind("Jahr,Volk Anna,\"Volk Bert, der Zweite\",Volk Österreich,Land Anna", 0), 0u) << kopf;
+    EXPECT_EQ(kopf.rfind("Jahr;Volk Anna;\"Volk Bert; der Zweite\";Volk Österreich;Land Anna", 0), 0u) << kopf;
     EXPECT_NE(kopf.find("Einnahmen Österreich"), std::string::npos);
+    EXPECT_EQ(csv.find("Spieler 4"), std::string::npos);
     // Header and one line per year, each with 1 + 10 x 3 fields.
     std::vector<std::string> zeilen;
     for (std::size_t a = 0, e; (e = csv.find("\r\n", a)) != std::string::npos; a = e + 2)
         zeilen.push_back(csv.substr(a, e - a));
     ASSERT_EQ(zeilen.size(), 3u);
-    EXPECT_EQ(zeilen[1].rfind("1499,100,0,0,", 0), 0u) << zeilen[1];
-    EXPECT_EQ(zeilen[2].rfind("1500,200,0,0,", 0), 0u) << zeilen[2];
+    EXPECT_EQ(zeilen[1].rfind("1499;100;0;0;", 0), 0u) << zeilen[1];
+    EXPECT_EQ(zeilen[2].rfind("1500;200;0;0;", 0), 0u) << zeilen[2];
     // Money of Bert in 1499: after the header's three people and three land columns.
     std::vector<std::string> felder;
     for (std::size_t a = 0, e;; a = e + 1) {
-        e = zeilen[1].find(',', a);
+        e = zeilen[1].find(';', a);
         felder.push_back(zeilen[1].substr(a, e == std::string::npos ? std::string::npos : e - a));
         if (e == std::string::npos) break;
     }
     ASSERT_EQ(felder.size(), 31u);
-    EXPECT_EQ(felder[1 + 3 * 3 + 1], "1500.25");
+    EXPECT_EQ(felder[1 + 3 * 3 + 1], "1500,25");
     EXPECT_EQ(felder[1 + 3 * 8], "-1000");  // Anna's expenses
 }
 

@@ -406,13 +406,42 @@ TEST_F(AnfangTest, CaptionTickerTypesTheTitle) {
     a.TickerSchritt();
     a.TickerSchritt();
     EXPECT_EQ(a.screen().ctl.at("frmAnfang").text, "   S_");
-    int schritte = 4;
-    while (a.TickerSchritt()) ++schritte;
-    ++schritte;
-    EXPECT_EQ(schritte, static_cast<int>(Anfang::TICKER_TEXT.size()));
-    EXPECT_EQ(a.screen().ctl.at("frmAnfang").text, Anfang::TICKER_TEXT + "_");
-    EXPECT_FALSE(a.TickerSchritt());
-    EXPECT_EQ(Anfang::TICKER_TEXT.rfind("   SPIEL-EINSTELLUNGEN   (", 0), 0u);
+}
+
+// The ticker ends with the maker's web address in parentheses when one is
+// set, and without address or parentheses when none is; one step per
+// character, also for a character of several bytes.
+TEST(AnfangTicker, TheWebAddressFollowsTheSetting) {
+    struct Fall {
+        const char* webseite;  // nullptr: never written
+        const char* text;
+        int schritte;
+    };
+    const Fall faelle[] = {
+        {nullptr, "   SPIEL-EINSTELLUNGEN   ", 25},
+        {"  \t", "   SPIEL-EINSTELLUNGEN   ", 25},
+        {"www.beispiel.de", "   SPIEL-EINSTELLUNGEN   (www.beispiel.de)", 42},
+        {" spiele.de\r\n", "   SPIEL-EINSTELLUNGEN   (spiele.de)", 36},
+        {"www.müller.de", "   SPIEL-EINSTELLUNGEN   (www.müller.de)", 40},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        test::FakeDialog ui;
+        test::MemorySettings cfg;
+        if (f.webseite) cfg.werte["Webseite"] = f.webseite;
+        Anfang a{ui, &cfg};
+        std::vector<std::string> zwischen;
+        int schritte = 1;
+        while (a.TickerSchritt()) {
+            zwischen.push_back(a.screen().ctl.at("frmAnfang").text);
+            ++schritte;
+        }
+        EXPECT_EQ(a.screen().ctl.at("frmAnfang").text, std::string(f.text) + "_");
+        EXPECT_EQ(schritte, f.schritte);
+        EXPECT_FALSE(a.TickerSchritt());
+        // No caption between two steps ends in half a character.
+        for (const std::string& c : zwischen) EXPECT_LT(static_cast<unsigned char>(c[c.size() - 2]), 0xC0) << c;
+    }
 }
 
 TEST_F(AnfangTest, ClosingAsksFirst) {

@@ -101,6 +101,8 @@ TEST_F(Optionsdialog, EveryClickWritesItsSettingAtOnce) {
         {"on", "Check1", 0, "Position", "off", "mittig", ""},
         {"", "Check4", 0, "HG_Spiel", "0", "aus", ""},
         {"0", "Check4", 0, "HG_Spiel", "1", "an", ""},
+        {"", "chkTempo", 0, "Tempo", "schnell", "schnell", ""},
+        {"schnell", "chkTempo", 0, "Tempo", "normal", "normal", ""},
         {"", "Option3", 0, "HG", "3", "", ""},
         {"3", "Option1", 0, "HG", "1", "", ""},
         {"", "Option4", 0, "HG_Play", "1", "", ""},

@@ -225,6 +225,8 @@ TEST(EndeAnsicht, ZeigtAlleZeilenGanzUndDenTitel) {
     EXPECT_LT(vorige->geometry().bottom(), a->findChild<QPushButton*>("cmdBeenden")->y());
 }
 
+// The button, the address and the logo close the screen; the address and the
+// logo first tell the window's rules, which open the maker's page.
 TEST(EndeAnsicht, KnopfUndAdresseSchliessen) {
     std::vector<std::string> geoeffnet;
     for (const char* fenster : {"frmEndeValdor", "frmEndeNormal", "frmTot"}) {
@@ -331,7 +333,7 @@ TEST(FensterBilder, Aufnehmen) {
     tot.setText("lblText1", "Leider sind alle Spieler verstorben oder pleite gegangen.");
     tot.setText("lblText2", "Daher endet das Spiel hier !");
     tot.setText("lblText3", "Hoffentlich hatten Sie Gefallen an Valdor II ! ");
-    tot.setText("lblText4", "Auf Wiedersehen unter www.valdor2.example");
+    tot.setText("lblText4", "Auf Wiedersehen - www.beispiel.de");
     std::vector<Bildschirm> alle = {Befoerderung(15), Rangliste(), EndeValdor(), normal, tot, Turm(), Tod(),
                                     Fenster("frmSplashEnd", {"fraRahmen"})};
     for (Bildschirm& b : alle) {

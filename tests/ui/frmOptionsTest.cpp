@@ -70,7 +70,7 @@ TEST(frmOptions, SwitchesAreToggleButtonsThatShowTheirStateWord) {
     } faelle[] = {
         {"chkSound", "Sound", "an", "aus", "off"},        {"Check2", "Historie", "zeigen", "keins", "off"},
         {"Check3", "Design", "neumodisch", "altertümlich", "1"}, {"Check1", "Position", "mittig", "merken", "on"},
-        {"Check4", "HG_Spiel", "an", "aus", "0"},
+        {"Check4", "HG_Spiel", "an", "aus", "0"},          {"chkTempo", "Tempo", "normal", "schnell", "schnell"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -169,9 +169,40 @@ TEST(StatistikExport, BildUndTabelle) {
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray inhalt = f.readAll();
-    ASSERT_TRUE(inhalt.startsWith("\xEF\xBB\xBF" "Jahr,Volk Anna,Volk Bert,Volk \xC3\x96sterreich,"));
+    ASSERT_TRUE(inhalt.startsWith("\xEF\xBB\xBF" "Jahr;Volk Anna;Volk Bert;Volk \xC3\x96sterreich;"));
     EXPECT_EQ(inhalt.count("\r\n"), 13);  // header and twelve years
-    EXPECT_TRUE(inhalt.contains("\r\n1510,"));
+    EXPECT_TRUE(inhalt.contains("\r\n1510;"));
+}
+
+// After the file dialog: the export says where it saved, or that it could not.
+TEST(StatistikExport, SagtWoEsGespeichertHat) {
+    Partie g;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QWidget fenster;
+    struct Fall {
+        QString pfad, datei;
+        const char* titel;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {dir.filePath("reich"), dir.filePath("reich.csv"), "Gespeichert", "Die Tabelle wurde gespeichert:"},
+        {dir.filePath("fehlt/reich.csv"), dir.filePath("fehlt/reich.csv"), "Achtung!",
+         "Die Tabelle konnte nicht gespeichert werden:"},
+    };
+    for (const Fall& f : faelle) {
+        QString titel, text;
+        test::BeimNaechstenDialog([&](QWidget& d) {
+            titel = d.windowTitle();
+            if (auto* l = d.findChild<QLabel*>("TEXT")) text = l->text();
+            QTest::keyClick(&d, Qt::Key_Return);
+        });
+        CsvSpeichern(fenster, ReichsCsv(g.s), f.pfad);
+        EXPECT_EQ(titel, f.titel);
+        EXPECT_TRUE(text.startsWith(f.text)) << text.toStdString();
+        EXPECT_TRUE(text.contains(f.datei)) << text.toStdString();
+        EXPECT_EQ(QFile::exists(f.datei), QString(f.titel) == "Gespeichert");
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/Seite.h"
 #include "ui/UiHilfen.h"
 #include "ui/WeiterKnopf.h"
+#include "ui/Spielstart.h"
 #include "ui/frmValdor.h"
 
 namespace valdor {
@@ -176,6 +177,34 @@ TEST_F(Hauptschirm, ModelltimerLaufenAlsQtTimer) {
     QTest::qWait(50);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(text("cmdWeiter"), "TICK 3");
+}
+
+// The setting "Tempo" reaches the session's port; "schnell" makes the main
+// screen's timers (the page-1 reveal, the money ticker) tick every few
+// milliseconds, "normal" keeps their own pace.
+TEST_F(Hauptschirm, SchnellesTempoKuerztDieTimer) {
+    starten(1);
+    for (const char* tempo : {"", "normal", "schnell"}) {
+        SCOPED_TRACE(tempo);
+        const bool schnell = std::string(tempo) == "schnell";
+        test::MemorySettings cfg;
+        if (*tempo) cfg.werte["Tempo"] = tempo;
+        Spielsitzung sitzung;
+        sitzung.dienste(cfg);
+        EXPECT_EQ(sitzung.dialog.schnell, schnell);
+
+        fenster->anbinden(sitzung.dialog);
+        ModellTimer& ticker = t.s.screen.timer["timTempo"];
+        ticker.intervallMs = 80;
+        ticker.an = true;
+        ticker.tick = [](Spiel&) {};
+        fenster->aktualisieren();
+        auto* q = fenster->findChild<QTimer*>("timTempo");
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->interval(), schnell ? 5 : 80);
+        ticker.an = false;
+        fenster->aktualisieren();
+    }
 }
 
 TEST_F(Hauptschirm, SchliessenFragtUndSpeichertDieLageInTwips) {
