@@ -480,6 +480,7 @@ TEST_F(Spielstand, LoadDialogShowsTimesAndTheAutosaves) {
 
     test::TestSpiel neu;
     Spiel& n = neu.s;
+    SpielstandEinrichten(n, false);
     LadedialogOeffnen(n);
     Bildschirm* b = Spielstanddialog(n);
     ASSERT_TRUE(b);
@@ -490,7 +491,7 @@ TEST_F(Spielstand, LoadDialogShowsTimesAndTheAutosaves) {
     EXPECT_TRUE(b->ctl.at("cmdAutosave").sichtbar);
     EXPECT_EQ(text("cmdAutosave"), "&Letzte Runden");
 
-    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(n).klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
     b = Spielstanddialog(n);
     EXPECT_EQ(text("Dir1"), AutosaveOrdner().toStdString());
     EXPECT_EQ(text("Label1(1)"), "Automatisch gesichert (letzte Runden):");
@@ -501,10 +502,10 @@ TEST_F(Spielstand, LoadDialogShowsTimesAndTheAutosaves) {
     EXPECT_FALSE(b->ctl.count("File1(2)"));
     EXPECT_FALSE(b->ctl.at("Command2").aktiv);
     // Back and forth keeps the list whole.
-    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(n).klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
     EXPECT_EQ(Spielstanddialog(n)->ctl.at("File1(0)").text, "Runde.v2s");
     EXPECT_FALSE(Spielstanddialog(n)->ctl.count("File1(1)"));
-    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(n).klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
 
     DateiKlick(n, "autosave_01503.v2s");
     ASSERT_EQ(Hauptsteuerung().klick(n, "Command2"), Steuerung::Ergebnis::Ok);
