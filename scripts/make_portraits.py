@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the rulers' portraits (kopf0..7) and the four coats of arms
-(wappen1..4) as SVG files into assets/pictures.
+"""Draws the rulers' portraits (kopf0..7), the promotion pictures
+(rang0..17: two per title from Baron to Valdor, even numbers a lord, odd ones
+a lady, the title word on a banner) and the four coats of arms (wappen1..4)
+as SVG files into assets/pictures.
 
 Run it again after changing a figure; the SVG files are committed, so the
 build does not need Python.
@@ -197,7 +199,81 @@ P = [
 ]
 
 
-def portrait(n, p):
+# ---------------------------------------------------------------- promotion
+
+# The title words, lord and lady, of titles 2..10 (the promotion pictures
+# rang0..rang17 carry them on a banner).
+TITEL_WORTE = {
+    2: ("Baron", "Baronin"), 3: ("Freiherr", "Freiherrin"), 4: ("Landgraf", "Landgräfin"),
+    5: ("Markgraf", "Markgräfin"), 6: ("Fürst", "Fürstin"), 7: ("Herzog", "Herzogin"),
+    8: ("Kurfürst", "Kurfürstin"), 9: ("König", "Königin"), 10: ("Valdor", "Valdorin"),
+}
+
+# Per title: ground, robe, collar and headwear of the lord, then of the
+# lady; the regalia grow with the title.
+RANG = {
+    2: ("#3e5a3a", "#5a3a22", "fur", "beret", "#4a3a5e", "#5a2a3a", "pearls", "coif"),
+    3: ("#2e5058", "#2a3a5e", "fur", "circlet", "#5a4418", "#2a4a3a", "pearls", "french_hood"),
+    4: ("#4a4a18", "#1e5a32", "chain", "circlet", "#1c3a4a", "#6e1430", "partlet", "french_hood"),
+    5: ("#38284e", "#7a2a1a", "chain", "circlet", "#2a4a2a", "#1e3a8c", "pearls", "tiara"),
+    6: ("#1d4a4a", "#4a1a5e", "ermine", "kurhut", "#5a1838", "#b07a1a", "pearls", "tiara"),
+    7: ("#4a2a12", "#1a4a3a", "ermine", "kurhut", "#2e3e58", "#6e1430", "ermine_f", "tiara"),
+    8: ("#1c2a58", "#b02a1e", "ermine", "kurhut", "#3e1a52", "#9c1a24", "ermine_f", "crown_veil"),
+    9: ("#6e1420", "#1e3a8c", "ermine", "crown_closed", "#1c2a58", "#9c1a24", "ermine_f", "crown_veil"),
+    10: ("#2a1a0e", "#9c1a24", "ermine", "crown_closed", "#2a1a0e", "#1e3a8c", "ermine_f", "crown_veil"),
+}
+
+# Faces: the lords age with their titles, the ladies keep their hair styles.
+HERREN = [("#f5d2b5", "#c99a48", "#4a7040", None, "bob"), ("#f2c9a8", "#5a3418", "#3a5a80", "moustache", "short"),
+          ("#e2b48e", "#281a12", "#4a3020", "full", "bob"), ("#ecc2a0", "#7a6a5a", "#505a66", "full", "short"),
+          ("#ecc2a0", "#a8a8a4", "#505a66", "long", "short")]
+DAMEN = [("#f4cfb2", "#4a2a16", "#5a3a20", "parted"), ("#f8dcc6", "#b4502a", "#3a7a5a", "braids"),
+         ("#f7d6bd", "#d9b35e", "#3a6a9a", "long")]
+
+
+def rang_figur(titel, dame):
+    """The figure of a promotion picture as the portraits describe theirs."""
+    bg_h, robe_h, kragen_h, hut_h, bg_d, robe_d, kragen_d, hut_d = RANG[titel]
+    if dame:
+        haut, haar, augen, frisur = DAMEN[(titel - 2) % 3]
+        if hut_d == "crown_veil":
+            frisur = "long"
+        return dict(bg=bg_d, skin=haut, hair=haar, eyes=augen, robe=robe_d, collar=kragen_d, hat=hut_d,
+                    hairstyle=frisur, male=False)
+    haut, haar, augen, bart, frisur = HERREN[min(4, (titel - 2) // 2)]
+    return dict(bg=bg_h, skin=haut, hair=haar, eyes=augen, robe=robe_h, collar=kragen_h, hat=hut_h, beard=bart,
+                hairstyle=frisur, male=True)
+
+
+def banner(a, wort, titel):
+    """A ribbon across the foot of the oval with the title word."""
+    farbe = "#86221c" if titel < 9 else "#1e3a8c" if titel == 9 else "#2a1a0e"
+    a(f'<path d="M10,196 L34,196 L30,207 L34,218 L10,218 L18,207 Z" fill="{shade(farbe, 0.7)}" stroke="#3a2808" '
+      'stroke-width="1.2" stroke-linejoin="round"/>')
+    a(f'<path d="M190,196 L166,196 L170,207 L166,218 L190,218 L182,207 Z" fill="{shade(farbe, 0.7)}" '
+      'stroke="#3a2808" stroke-width="1.2" stroke-linejoin="round"/>')
+    a(f'<path d="M26,190 Q100,178 174,190 L174,214 Q100,202 26,214 Z" fill="{farbe}" stroke="url(#gold)" '
+      'stroke-width="3" stroke-linejoin="round"/>')
+    a('<path d="M30,194 Q100,183 170,194" fill="none" stroke="#ffffff" stroke-width="1.2" opacity="0.25"/>')
+    groesse = 19 if len(wort) <= 8 else 17
+    a(f'<text x="100" y="{205 + groesse * 0.02:.1f}" font-family="serif" font-weight="bold" text-anchor="middle" '
+      f'font-size="{groesse}" fill="#3a1a08" opacity="0.6">{wort}</text>')
+    a(f'<text x="100" y="{204 + groesse * 0.02:.1f}" font-family="serif" font-weight="bold" text-anchor="middle" '
+      f'font-size="{groesse}" fill="#fff0c0">{wort}</text>')
+
+
+def rang_bild(titel, dame):
+    """Promotion picture: the portrait of the new title's ruler with the
+    title word on a banner; the Valdor stands in a glory of rays."""
+    figur = rang_figur(titel, dame)
+    svg = portrait(0, figur, strahlen=titel == 10).split("\n")
+    schluss = svg.pop()  # "</svg>"
+    teile = []
+    banner(teile.append, TITEL_WORTE[titel][1 if dame else 0], titel)
+    return "\n".join(svg + teile + [schluss])
+
+
+def portrait(n, p, strahlen=False):
     o = []
     a = o.append
     a('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 240" width="200" height="240">')
@@ -221,6 +297,14 @@ def portrait(n, p):
     a('<g>')
     # soft light behind the head
     a('<ellipse cx="100" cy="95" rx="70" ry="60" fill="#ffffff" opacity="0.07"/>')
+    if strahlen:
+        for k in range(24):
+            w = math.radians(k * 15)
+            def punkt(r, dw):
+                return 100 + math.cos(w + math.radians(dw)) * r, 88 + math.sin(w + math.radians(dw)) * r
+            pts = clip_convex([punkt(50, -1.5), punkt(160, -4), punkt(160, 4), punkt(50, 1.5)], OVAL)
+            if len(pts) >= 3:
+                a(f'<path d="{poly_d(pts)}" fill="#f0c850" opacity="{0.55 if k % 2 else 0.3}"/>')
     back_headwear(a, p)
     hair_back(a, p)
     body(a, p)
@@ -633,6 +717,9 @@ def main():
     for n, p in enumerate(P):
         with open(os.path.join(OUT, f"kopf{n}.svg"), "w", encoding="utf-8") as f:
             f.write(portrait(n, p) + "\n")
+    for n in range(18):
+        with open(os.path.join(OUT, f"rang{n}.svg"), "w", encoding="utf-8") as f:
+            f.write(rang_bild(n // 2 + 2, n % 2 == 1) + "\n")
     for n, w in ARMS.items():
         with open(os.path.join(OUT, f"wappen{n}.svg"), "w", encoding="utf-8") as f:
             f.write(arms(n, w) + "\n")

@@ -2,8 +2,7 @@
 """Draws the pictures of the windows over the main screen as SVG files, in the
 hand of erzeuge_markt_bilder.py (same ink line, same warm colours).
 
-rang0..rang17      the promotion: two per title from Baron to Valdor, even
-                   numbers a lord, odd ones a lady (200 x 240)
+(The promotion pictures rang0..rang17 are portraits: scripts/make_portraits.py.)
 weiter             the gilt arrow beside "Weiter..." (64 x 64)
 turm               the debt tower (150 x 190)
 tod                a ruler's funeral: bier, candles and a black banner (150 x 190)
@@ -11,8 +10,10 @@ ende_valdor, ende_normal, ende_tot
                    the grounds of the three end screens (620 x 480)
 siegel             the project's seal on the end screens (64 x 64)
 A                  the great initial of the farewell screen (64 x 96)
-MONEY1, GRAPH, MP, KM, GH
-                   the small pictures of the rank overview (64 x 64)
+MONEY1, MP, SCHIFF, KOLONIE, GH
+                   the small pictures of the rank overview, one per row they
+                   stand in: credit, buildings, ships, colonies, farms (64 x 64)
+GRAPH, KM          the statistics' chart and mill (64 x 64)
 
 Run it from this folder; it rewrites the files beside it.
 """
@@ -20,24 +21,12 @@ Run it from this folder; it rewrites the files beside it.
 import math
 
 from erzeuge_markt_bilder import RAND, emblem_kredit, schreibe
-from erzeuge_seiten_bilder import gebaeude_gehoeft, gebaeude_markt, gebaeude_muehle, linie
+from erzeuge_seiten_bilder import (ausgaben_schiffe, gebaeude_gehoeft, gebaeude_markt, gebaeude_muehle,
+                                   kolonie_amerika, linie)
 
 TINTE = "#3a2a1a"
 GOLD = "#d6b056"
 GOLD_DUNKEL = "#9a742a"
-
-# Per title 2..10: ground of the arch, robe, trim.
-TITEL = {
-    2: ("#5f7a52", "#6e4a2a", "#c2a650"),
-    3: ("#4f6f7a", "#5a4a6e", "#c2a650"),
-    4: ("#6a5a3a", "#3f5a3a", "#d6b056"),
-    5: ("#3e5570", "#6e2a2a", "#d6b056"),
-    6: ("#5a3a5e", "#2f4a6e", "#e8d8b0"),
-    7: ("#6e3a26", "#2a4a3a", "#f4e8c8"),
-    8: ("#2e3e5e", "#86221c", "#f4f0e6"),
-    9: ("#5e1e1a", "#3a2a6e", "#f4f0e6"),
-    10: ("#2a1a0e", "#86221c", "#f4f0e6"),
-}
 
 
 def hermelin(x0, x1, y, h):
@@ -100,67 +89,6 @@ def krone(titel, cx, y, breite):
     for k, farbe in enumerate(("#86221c", "#2f5a8e", "#2a6e3a", "#86221c", "#2f5a8e")):
         teile.append(f'<circle cx="{x0 + breite * (k + 0.5) / 5:.1f}" cy="{y - 4}" r="2.4" fill="{farbe}"/>')
     return "".join(teile)
-
-
-def rangbild(titel, dame):
-    grund, robe, besatz = TITEL[titel]
-    teile = ['<defs><radialGradient id="glanz" cx="0.5" cy="0.35" r="0.7">'
-             '<stop offset="0" stop-color="#fff6d8" stop-opacity="0.55"/>'
-             '<stop offset="1" stop-color="#fff6d8" stop-opacity="0"/></radialGradient></defs>']
-    # Parchment card with an arched niche in the title's colour.
-    teile.append(f'<rect x="3" y="3" width="194" height="234" rx="10" fill="#f4e8c8" stroke="{GOLD_DUNKEL}" '
-                 'stroke-width="4"/>')
-    teile.append(f'<path d="M22,226 L22,80 Q22,20 100,18 Q178,20 178,80 L178,226 Z" fill="{grund}" {RAND}/>')
-    teile.append('<path d="M22,226 L22,80 Q22,20 100,18 Q178,20 178,80 L178,226 Z" fill="url(#glanz)"/>')
-    if titel == 10:
-        for k in range(16):
-            w = math.radians(k * 22.5)
-            teile.append(f'<line x1="{100 + math.cos(w) * 40:.1f}" y1="{92 + math.sin(w) * 40:.1f}" '
-                         f'x2="{100 + math.cos(w) * 90:.1f}" y2="{92 + math.sin(w) * 90:.1f}" stroke="{GOLD}" '
-                         'stroke-width="3" opacity="0.6"/>')
-    # Robe and shoulders.
-    teile.append(f'<path d="M36,226 Q40,160 100,150 Q160,160 164,226 Z" fill="{robe}" {RAND}/>')
-    teile.append(f'<path d="M64,160 Q100,186 136,160 L132,174 Q100,198 68,174 Z" fill="{besatz}" {RAND}/>')
-    if titel >= 6:
-        teile.append(f'<circle cx="100" cy="196" r="7" fill="{GOLD}" {RAND}/>')
-        teile.append(linie("M80,178 Q100,192 120,178", 2, GOLD_DUNKEL))
-    # Neck and head.
-    teile.append(f'<path d="M90,140 L90,158 Q100,164 110,158 L110,140 Z" fill="#d8a884" {RAND}/>')
-    if dame:
-        teile.append(f'<path d="M68,104 Q62,150 74,168 Q84,150 84,120 Z" fill="#6e4522" {RAND}/>')
-        teile.append(f'<path d="M132,104 Q138,150 126,168 Q116,150 116,120 Z" fill="#6e4522" {RAND}/>')
-    teile.append(f'<ellipse cx="100" cy="112" rx="28" ry="33" fill="#e8bc96" {RAND}/>')
-    haar = "#6e4522" if dame else "#4a3018"
-    teile.append(f'<path d="M72,108 Q72,78 100,78 Q128,78 128,108 Q118,92 100,92 Q82,92 72,108 Z" '
-                 f'fill="{haar}" {RAND}/>')
-    # Face: eyes, nose, mouth; the lord wears a beard from the Landgraf on.
-    teile.append(f'<circle cx="89" cy="111" r="2.6" fill="{TINTE}"/><circle cx="111" cy="111" r="2.6" '
-                 f'fill="{TINTE}"/>')
-    teile.append(linie("M100,114 L97,124 L101,125", 1.6))
-    if not dame and titel >= 4:
-        teile.append(f'<path d="M80,122 Q84,146 100,148 Q116,146 120,122 Q112,134 100,134 Q88,134 80,122 Z" '
-                     f'fill="{haar}" {RAND}/>')
-    else:
-        teile.append(linie("M92,132 Q100,137 108,132", 1.8, "#86221c"))
-    if dame:
-        teile.append(f'<circle cx="84" cy="168" r="2.5" fill="#f6f2e8" stroke="{TINTE}" stroke-width="0.8"/>')
-        teile.append(linie("M76,160 Q100,176 124,160", 1.6, "#f6f2e8"))
-    teile.append(krone(titel, 100, 84, 58))
-    # A small plate with the title's number of stars.
-    sterne = titel - 1
-    for k in range(sterne):
-        x = 100 + (k - (sterne - 1) / 2) * 15
-        teile.append(stern(x, 216, 5))
-    return "".join(teile)
-
-
-def stern(x, y, r, farbe=GOLD):
-    punkte = []
-    for k in range(10):
-        w = math.radians(-90 + k * 36)
-        rr = r if k % 2 == 0 else r * 0.45
-        punkte.append(f"{x + math.cos(w) * rr:.1f},{y + math.sin(w) * rr:.1f}")
-    return f'<polygon points="{" ".join(punkte)}" fill="{farbe}" stroke="{TINTE}" stroke-width="0.8"/>'
 
 
 def weiter():
@@ -328,8 +256,6 @@ def graph():
 
 
 def main():
-    for n in range(18):
-        schreibe(f"rang{n}", 200, 240, rangbild(n // 2 + 2, n % 2 == 1))
     schreibe("weiter", 64, 64, weiter())
     schreibe("turm", 150, 190, turm())
     schreibe("tod", 150, 190, tod())
@@ -345,6 +271,8 @@ def main():
     schreibe("MP", 64, 64, gebaeude_markt())
     schreibe("KM", 64, 64, gebaeude_muehle())
     schreibe("GH", 64, 64, gebaeude_gehoeft())
+    schreibe("SCHIFF", 64, 64, ausgaben_schiffe())
+    schreibe("KOLONIE", 64, 64, kolonie_amerika())
 
 
 if __name__ == "__main__":

@@ -241,9 +241,9 @@ void RangUebersichtOeffnen(Spiel& s) {
     f.setText("lblSchrift", Herrscherzeile(s));
     f[Feld("Image1", 0)].bild = "kopf" + std::to_string(s.aktuell().KopfBild);
     f[Feld("Image1", 1)].bild = "MONEY1";
-    f[Feld("Image1", 7)].bild = "GRAPH";
+    f[Feld("Image1", 7)].bild = "SCHIFF";
     f[Feld("Image1", 4)].bild = "MP";
-    f[Feld("Image1", 10)].bild = "KM";
+    f[Feld("Image1", 10)].bild = "KOLONIE";
     f[Feld("Image1", 11)].bild = "GH";
 
     for (int k = 0; k < 10; ++k) {

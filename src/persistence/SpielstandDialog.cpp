@@ -40,7 +40,8 @@ void Schreibe(Spiel& s, const opt::Option& o, const std::string& wert) {
 }
 
 bool IstAutosaveOrdner(const std::string& ordner) {
-    return !ordner.empty() && QFileInfo(Q(ordner)).canonicalFilePath() == QFileInfo(AutosaveOrdner()).canonicalFilePath();
+    if (ordner.empty()) return false;
+    return QFileInfo(Q(ordner)).canonicalFilePath() == QFileInfo(AutosaveOrdner()).canonicalFilePath();
 }
 
 // The file list of the folder shown: File1(0), File1(1), … in name order,

@@ -113,7 +113,8 @@ void EndeAnsicht::aktualisieren(const Bildschirm& b) {
     FensterAnsicht::aktualisieren(b);
     knoepfe_ = b.knoepfe;
     const auto a = b.ctl.find("lblAdresse");
-    webadresse_ = a == b.ctl.end() || !a->second.sichtbar ? QString() : QString::fromStdString(a->second.text).trimmed();
+    const bool gezeigt = a != b.ctl.end() && a->second.sichtbar;
+    webadresse_ = gezeigt ? QString::fromStdString(a->second.text).trimmed() : QString();
     if (QWidget* logo = control("imgLogo")) logo->setToolTip(webadresse_);
     TitelSetzen(*this, b);
     zeilenSetzen();

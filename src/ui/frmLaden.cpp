@@ -91,7 +91,8 @@ frmLaden::frmLaden(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(besi
     // then goes on to the default button); a double click saves or loads at
     // once.
     for (auto signal : {&QTreeWidget::itemClicked, &QTreeWidget::itemActivated})
-        connect(liste_, signal, this, [this](QTreeWidgetItem* i) { emit eingabe(QStringLiteral("File1"), i->text(0)); });
+        connect(liste_, signal, this,
+                [this](QTreeWidgetItem* i) { emit eingabe(QStringLiteral("File1"), i->text(0)); });
     connect(liste_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) {
         emit eingabe(QStringLiteral("File1"), i->text(0));
         emit klick(QStringLiteral("Command2"));

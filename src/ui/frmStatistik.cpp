@@ -71,8 +71,9 @@ void CsvSpeichernFragen(QWidget& fenster, const std::function<std::string()>& ta
 
 // Says where a file went, or that it could not be written.
 void Gespeichert(QWidget& fenster, bool ok, const QString& was, const QString& pfad) {
-    const QString text = ok ? was + QStringLiteral(" wurde gespeichert:\n") + QDir::toNativeSeparators(pfad)
-                            : was + QStringLiteral(" konnte nicht gespeichert werden:\n") + QDir::toNativeSeparators(pfad);
+    const QString wie =
+        ok ? QStringLiteral(" wurde gespeichert:\n") : QStringLiteral(" konnte nicht gespeichert werden:\n");
+    const QString text = was + wie + QDir::toNativeSeparators(pfad);
     frmMB box(text, ok ? QStringLiteral("Gespeichert") : QStringLiteral("Achtung!"), false, QStringLiteral("&OK"),
               &fenster);
     box.zeigen();

@@ -127,8 +127,8 @@ Bildschirm Rangliste() {
     b["Image1(0)"].bild = "kopf3";
     b["Image1(1)"].bild = "MONEY1";
     b["Image1(4)"].bild = "MP";
-    b["Image1(7)"].bild = "GRAPH";
-    b["Image1(10)"].bild = "KM";
+    b["Image1(7)"].bild = "SCHIFF";
+    b["Image1(10)"].bild = "KOLONIE";
     b["Image1(11)"].bild = "GH";
     b.setText("lblTextt", "Sie haben den höchsten Rang bereits erreicht !");
     b.setText("Command1", "Denn sie wissen ja, was sie tun...");
