@@ -81,7 +81,7 @@ struct Spielstand : test::FrischesProfil {
     // Plays whole turns with WEITER.
     void spiele(int zuege) {
         for (int n = 0; n < zuege * 9 && !s.ende.SpielVorbei; ++n) {
-            Hauptsteuerung().klick(s, "cmdWeiter");
+            SteuerungVon(s).klick(s, "cmdWeiter");
             laufeTimer();
         }
     }
@@ -421,7 +421,7 @@ TEST_F(Spielstand, SaveAtTheNextRoundStartThenLoadAndPlayOn) {
     spiele(4);
     // Page 8 of the last player of the round: the save button.
     for (int n = 0; n < 20 && !(s.z.i == 1 && s.z.Form == 8); ++n) {
-        Hauptsteuerung().klick(s, "cmdWeiter");
+        SteuerungVon(s).klick(s, "cmdWeiter");
         laufeTimer();
     }
     ASSERT_EQ(SteuerungVon(s).klick(s, "cmdSpeichern8"), Steuerung::Ergebnis::Ok);
@@ -508,7 +508,7 @@ TEST_F(Spielstand, LoadDialogShowsTimesAndTheAutosaves) {
     ASSERT_EQ(SteuerungVon(n).klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
 
     DateiKlick(n, "autosave_01503.v2s");
-    ASSERT_EQ(Hauptsteuerung().klick(n, "Command2"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(n).klick(n, "Command2"), Steuerung::Ergebnis::Ok);
     EXPECT_TRUE(n.g.Geladen);
     EXPECT_EQ(n.z.Jahr, 1403);
     EXPECT_FALSE(neu.cfg.werte.count("LastLoadPath"));
