@@ -120,14 +120,11 @@ void FriedensvertragKlick(Spiel& s) {
 }
 
 void Info(Spiel& s, int gegner) {
-    const std::size_t o = static_cast<std::size_t>(gegner + 1);
-    const int slot = Andere(s.z.i).slot[gegner - 1];
-    const Long heer = s.v.SP_Werte[static_cast<std::size_t>(gegner)][4];
-    const Integer staerke = s.g.MilStaerke[static_cast<std::size_t>(slot)];
-    std::string text = "Heer besteht aus : " + std::to_string(heer) + " Mann" + kNl;
-    if (staerke != 0 || s.z.RundenZaehler > 1) text += "Stärke : " + std::to_string(staerke) + kNl;
-    text += kNl + (Kriegsflagge(s.w, gegner) ? "Sie befinden sich im Krieg!" : "Sie befinden sich nicht im Krieg!");
-    s.Box(text, "Info über " + s.v.La[o]);
+    const Gegnerbild g = GegnerInfo(s, gegner);
+    std::string text = "Heer besteht aus : " + std::to_string(g.heer) + " Mann" + kNl;
+    if (g.staerkeBekannt) text += "Stärke : " + std::to_string(g.staerke) + kNl;
+    text += kNl + (g.krieg ? "Sie befinden sich im Krieg!" : "Sie befinden sich nicht im Krieg!");
+    s.Box(text, "Info über " + g.land);
 }
 
 void KriegKlick(Spiel& s, int gegner) {
@@ -165,6 +162,19 @@ void Gegnerknopf(Spiel& s) {
 }  // namespace
 
 // --- Page 6 ---------------------------------------------------------------
+
+Gegnerbild GegnerInfo(const Spiel& s, int gegner) {
+    Gegnerbild g;
+    const std::size_t o = static_cast<std::size_t>(gegner + 1);
+    g.slot = Andere(s.z.i).slot[gegner - 1];
+    g.vorhanden = EchterGegner(s, gegner);
+    g.land = s.v.La[o];
+    g.heer = s.v.SP_Werte[static_cast<std::size_t>(gegner)][4];
+    g.staerke = s.g.MilStaerke[static_cast<std::size_t>(g.slot)];
+    g.staerkeBekannt = g.staerke != 0 || s.z.RundenZaehler > 1;
+    g.krieg = gegner == 1 ? s.w.Krieg2 : gegner == 2 ? s.w.Krieg3 : s.w.Krieg4;
+    return g;
+}
 
 void KriegsteilOeffnen(Spiel& s) {
     Kriegswerte& k = s.krieg;

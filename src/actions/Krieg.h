@@ -45,6 +45,20 @@ struct Spiel;
 
 // --- Page 6 ---------------------------------------------------------------
 
+// What the "Info" button of opponent 1..3 tells: the army's size, its
+// strength (once it is known: not 0, or after the first year) and whether the
+// current ruler is at war with it.
+struct Gegnerbild {
+    bool vorhanden = false;  // a ruler still in the game in a row in use
+    int slot = 0;
+    std::string land;
+    Long heer = 0;
+    bool staerkeBekannt = false;
+    Integer staerke = 0;
+    bool krieg = false;
+};
+Gegnerbild GegnerInfo(const Spiel& s, int gegner);
+
 // Opening page 6: this turn's war choices are cleared.
 void KriegsteilOeffnen(Spiel& s);
 // (KriegsteilZeichnen, the redraw of the war part, is declared in Armee.h.)

@@ -39,6 +39,8 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
         {"Anzeigeschritt", {0, 4}},
         {"Erleichterung", {0, 4}},
         {"Profi", {0, 1}},
+        // A computer ruler's strength: 0 (WEITER only) .. 3 "Schwer".
+        {"Staerke", {0, 3}},
         // Years since the rival's last war start: a count.
         {"OeKriegsJahre", {0, 32767}},
         // The fleet: ships are counted, never owed; an expedition sails

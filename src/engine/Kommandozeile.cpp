@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Partien.h"
 #include "engine/Szenario.h"
 
 #ifndef VALDOR_VERSION
@@ -20,11 +21,16 @@ namespace {
 
 const char* const kHilfe =
     "usage: valdor-engine run [--pretty] SCENARIO.json   ('-' reads standard input)\n"
+    "       valdor-engine play [--games N] [--seed S] [--players K] [--strength A,B,C,D | mixed]\n"
+    "                          [--difficulty D] [--endless] [--years Y] [--table]\n"
     "       valdor-engine --help | --version\n"
     "\n"
     "Plays a game of Valdor II from a scenario file and prints the log and the\n"
     "final state as one JSON document. Exit codes: 0 the scenario ran to its end,\n"
     "2 the scenario cannot run (the message names the step), 1 the game failed.\n"
+    "play plays seeded games of computer rulers only and prints one JSON line per\n"
+    "game (or, with --table, the mean points and titles by strength); exit 1 names\n"
+    "the seed of a game that failed, 2 means bad arguments.\n"
     "See docs/engine.md for the scenario keys and the output.\n";
 
 // A scenario is a few kilobytes; anything beyond this is not one (a device
@@ -65,10 +71,7 @@ int ausfuehren(const std::vector<std::string>& args, std::istream& in, std::ostr
         out << "valdor-engine " << VALDOR_VERSION << "\n";
         return 0;
     }
-    if (!args.empty() && args[0] == "play") {
-        err << "valdor-engine: \"play\" is not available yet\n";
-        return 2;
-    }
+    if (!args.empty() && args[0] == "play") return PartienSpielen(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
     if (args.empty() || args[0] != "run") {
         err << kHilfe;
         return 2;

@@ -21,6 +21,10 @@
 #include "engine/Szenariopruefung.h"
 #include "events/Spielende.h"
 #include "engine/Motordialog.h"
+#include "engine/Endbericht.h"
+#include "engine/Herrscherschritte.h"
+#include "herrscher/Herrscherdialog.h"
+#include "herrscher/Herrscherlauf.h"
 #include "engine/Schale.h"
 #include "model/Spiel.h"
 #include "records/Rekorde.h"
@@ -85,6 +89,9 @@ private:
     void klick(const std::string& name, const QJsonObject& st);
     void schwebe(const std::string& name);
     void timerAblaufen();
+    // The computer rulers' turns up to the next person's turn, each click
+    // logged as {"bot": slot, "click": name}.
+    void herrscherSpielen();
     // Logs the end of the game once, when it has ended.
     void spielende();
     QJsonObject zustand();
@@ -101,6 +108,9 @@ private:
     Rekordspeicher rekorde_;
     Zufall zufall_;
     Spiel s_;
+    // The computer rulers and the port that answers for them in their turns.
+    herrscher::Herrscherlauf herrscher_{s_};
+    herrscher::Herrscherdialog herrscherDialog_{herrscher_, ui_};
     bool mitSeed_ = false;
     bool endeProtokolliert_ = false;
     // The shell's windows: the main menu and what it opens, the short help.
@@ -111,6 +121,8 @@ private:
     std::uint64_t seed_ = 0;
     // The network game, when the scenario has "net".
     std::unique_ptr<Netzlauf> netz_;
+    // The log entry of the computer ruler's running click (its "enter").
+    long botEintrag_ = -1;
 };
 
 // A control the player cannot use cannot be used by the scenario either.
@@ -198,8 +210,26 @@ void Lauf::dienste() {
         cfg_.werte[s(it.key())] = s(it.value().toString());
     }
 
-    s_.ui = &ui_;
+    s_.ui = &herrscherDialog_;
     ui_.setSpiel(&s_);
+    // A computer ruler's boxes and windows are logged as everyone's; its
+    // questions carry its own answer, its number entries its own amount.
+    herrscherDialog_.durchreichen = true;
+    herrscherDialog_.frage = [this](const std::string& text, const std::string& title, bool ja) {
+        p_.letzterTitel = title;
+        p_.letzterText = text;
+        p_.schreibe({{"box", QJsonObject{{"title", QString::fromStdString(title)},
+                                         {"text", QString::fromStdString(text)},
+                                         {"question", true},
+                                         {"answer", ja}}}});
+    };
+    herrscherDialog_.eingabe = [this](long long betrag) {
+        p_.eingabe = betrag < 0 ? QJsonValue() : QJsonValue(static_cast<double>(betrag));
+        p_.eingabeBenutzt = false;
+        if (botEintrag_ >= 0 && betrag >= 0)
+            p_.eintraege[static_cast<std::size_t>(botEintrag_)].insert("enter", static_cast<double>(betrag));
+    };
+    herrscher_.setMitteilungen(&ui_);
     p_.zustand = [this] { return zustand(); };
     s_.zufall = &zufall_;
     s_.cfg = &cfg_;
@@ -272,6 +302,9 @@ void Lauf::speichern(const std::string& name) {
             throw SzenarioFehler("cannot save: \"cmdSpeichern8\": " + Steuerung::text(e));
         SteuerungVon(s_).klick(s_, "cmdSpeichern8");
         timerAblaufen();
+        // The computer rulers after the person play their turns; the dialog
+        // opens when the next round begins.
+        herrscherSpielen();
         if (!Spielstanddialog(s_)) return;  // the game ended with this turn
     }
     NameEingeben(s_, name);
@@ -287,7 +320,8 @@ void Lauf::neuesSpiel() {
     const QJsonObject ng = sz_.value("new_game").toObject();
     const std::string wo = "new_game.";
     nurBekannte(ng,
-                {"players", "names", "lands", "male", "difficulty", "endless", "rival_active", "help", "short_help"},
+                {"players", "names", "lands", "male", "computer", "strength", "difficulty", "endless", "rival_active",
+                 "help", "short_help"},
                 " in new_game");
     if (ng.contains("short_help")) unterschritteListe(ng.value("short_help"), "short_help step", "new_game.short_help");
     if (!ng.contains("players")) throw SzenarioFehler("missing new_game.players");
@@ -295,20 +329,42 @@ void Lauf::neuesSpiel() {
     const int stufe = zahl(ng, "difficulty", 0, 5, 2, wo);
     const bool endlos = schalter(ng, "endless", wo), gegner = schalter(ng, "rival_active", wo),
                hilfe = schalter(ng, "help", wo);
-    auto zeilen = [&](const char* key, bool text) {
+    enum class Art { Text, Schalter, Staerke };
+    auto zeilen = [&](const char* key, Art art) {
         const QJsonArray a = liste(ng, key, wo);
         if (ng.contains(key) && a.size() != anzahl)
             throw SzenarioFehler(wo + key + " must have one entry per player (" + std::to_string(anzahl) + "), got " +
                                  std::to_string(a.size()));
-        for (qsizetype k = 0; k < a.size(); ++k)
-            if (text ? !a[k].isString() : !a[k].isBool())
+        for (qsizetype k = 0; k < a.size(); ++k) {
+            // A text may be null: the row keeps what the screen filled in
+            // (a computer ruler's name and land).
+            const bool gut = art == Art::Text       ? a[k].isString() || a[k].isNull()
+                             : art == Art::Schalter ? a[k].isBool()
+                                                    : ganzeZahl(a[k], 0, 3);
+            if (!gut)
                 throw SzenarioFehler(wo + key + "[" + std::to_string(k) + "] must be " +
-                                     (text ? "a text" : "true or false") + ", got " + JsonTyp(a[k]));
+                                     (art == Art::Text       ? "a text or null"
+                                      : art == Art::Schalter ? "true or false"
+                                                             : "a whole number 0..3") +
+                                     ", got " + JsonTyp(a[k]));
+        }
         return a;
     };
-    const QJsonArray namen = zeilen("names", true), laender = zeilen("lands", true), mann = zeilen("male", false);
+    const QJsonArray namen = zeilen("names", Art::Text), laender = zeilen("lands", Art::Text),
+                     mann = zeilen("male", Art::Schalter), computer = zeilen("computer", Art::Schalter),
+                     staerke = zeilen("strength", Art::Staerke);
+    // A computer ruler plays at 1..3 ("Leicht".."Schwer"), or presses only
+    // WEITER at 0; a person's row has none.
+    for (qsizetype k = 0; k < staerke.size(); ++k) {
+        const bool comp = k < computer.size() && computer[k].toBool();
+        const int st = staerke[k].toInt();
+        if (!comp && st != 0)
+            throw SzenarioFehler(wo + "strength[" + std::to_string(k) + "] must be 0 for a person, got " +
+                                 std::to_string(st));
+    }
 
     Anfang a(ui_, &cfg_);
+    std::array<bool, 4> staerkeNull{};
     // A control the player cannot use cannot be used by the scenario either.
     auto bedienbar = [&](const std::string& name) {
         const auto it = a.screen().ctl.find(name);
@@ -332,7 +388,15 @@ void Lauf::neuesSpiel() {
     for (int r = 1; r <= anzahl; ++r) {
         const auto k = static_cast<qsizetype>(r - 1);
         const std::string zeile = std::to_string(r);
-        if (!namen.isEmpty()) {
+        if (!computer.isEmpty() && computer[k].toBool()) {
+            bedienbar("Art" + zeile);
+            a.ArtWaehlen(r, true);
+            // Strength 0 is not on the screen: the engine's baseline ruler.
+            const int st = staerke.isEmpty() ? 2 : staerke[k].toInt();
+            if (st > 0) a.StaerkeWaehlen(r, st);
+            else staerkeNull[static_cast<std::size_t>(r - 1)] = true;
+        }
+        if (!namen.isEmpty() && !namen[k].isNull()) {
             bedienbar("Text" + zeile);
             a.NameKlick(r);
             a.NameGesetzt(r, s(namen[k].toString()));
@@ -342,7 +406,7 @@ void Lauf::neuesSpiel() {
             bedienbar("MW1(" + std::to_string(m ? 2 * r - 2 : 2 * r - 1) + ")");
             a.Geschlecht(r, m);
         }
-        if (!laender.isEmpty()) {
+        if (!laender.isEmpty() && !laender[k].isNull()) {
             bedienbar("Combo" + zeile);
             a.LandWaehlen(r, s(laender[k].toString()));
         }
@@ -377,7 +441,10 @@ void Lauf::neuesSpiel() {
                              " presses of the start button; last message \"" + p_.letzterTitel + "\": " + text);
     }
 
-    NeuesSpiel(s_, a.einrichtung());
+    Einrichtung e = a.einrichtung();
+    for (std::size_t k = 0; k < 4; ++k)
+        if (staerkeNull[k]) e.staerke[k] = 0;
+    NeuesSpiel(s_, e);
     setze(sz_.value("set").toObject(), false);
     HauptschirmOeffnen(s_);
     timerAblaufen();
@@ -531,17 +598,9 @@ void Lauf::setze(const QJsonObject& werte, bool imSchritt) {
     }
 }
 
-void Lauf::timerAblaufen() {
-    // The main screen's timers and those of the window the player opened over
-    // it (the statistics' reveal), until all of them have stopped.
-    long ticks = 0;
-    for (;;) {
-        bool lief = TimerRunde(s_, [this] { return &s_.screen; }, ticks);
-        lief = TimerRunde(s_, [this]() -> Bildschirm* { return s_.fenster.empty() ? nullptr : &s_.fenster.back(); },
-                          ticks) || lief;
-        if (!lief) break;
-    }
-}
+// The main screen's timers and those of the window the player opened over it
+// (the statistics' reveal), until all of them have stopped.
+void Lauf::timerAblaufen() { TimerAblaufen(s_); }
 
 void Lauf::klick(const std::string& name, const QJsonObject& st) {
     const Steuerung& steuerung = SteuerungVon(s_);
@@ -589,31 +648,26 @@ void Lauf::schritt(const QJsonObject& st) {
     }
 }
 
+void Lauf::herrscherSpielen() {
+    HerrscherSpielen(
+        s_, herrscher_,
+        [this](int slot, const herrscher::Zug& z) {
+            p_.eingabe.reset();
+            p_.eingabeBenutzt = false;
+            botEintrag_ = static_cast<long>(p_.schreibe({{"bot", slot}, {"click", QString::fromStdString(z.klick)}}));
+        },
+        [this] {
+            botEintrag_ = -1;
+            p_.eingabe.reset();
+            if (s_.ende.SpielVorbei) spielende();
+            return true;
+        });
+}
+
 void Lauf::spielende() {
     if (endeProtokolliert_) return;
     endeProtokolliert_ = true;
-    const Zugwerte& z = s_.z;
-    // In the order the end screens are chosen.
-    const char* grund = s_.g.Aufgegeben                   ? "given_up"
-                        : z.Norm_Ende && !z.Valdor_Ende ? "last_year"
-                        : z.AlleAus                     ? "all_gone"
-                        : z.Valdor_Ende                 ? "Valdor"
-                                                        : "ended";
-    // The final points of every ruler, a ruler with the top title with the
-    // bonus of the year he reached it.
-    QJsonArray punkte, namen;
-    for (int k = 0; k < z.Anzahl; ++k) {
-        const Person& p = s_.rec(k);
-        punkte.append(static_cast<int>(RecordPunkte(s_, p, p.Valdor_Titel ? z.Jahr : 0)));
-        namen.append(QString::fromStdString(p.Nam));
-    }
-    QJsonObject ende{{"reason", grund}, {"year", z.Jahr + 100}, {"players", namen}, {"points", punkte}};
-    const Sieger sieger = SiegerLesen(s_);
-    if (z.Valdor_Ende && !sieger.name.empty()) {
-        ende.insert("winner", QString::fromStdString(sieger.name));
-        ende.insert("winner_points", static_cast<int>(sieger.punkte));
-    }
-    p_.schreibe({{"game_over", ende}});
+    p_.schreibe({{"game_over", Spielendebericht(s_)}});
 }
 
 QJsonObject Lauf::zustand() {
@@ -659,6 +713,8 @@ QJsonObject Lauf::ausfuehren() {
     } else {
         neuesSpiel();
     }
+    herrscherSpielen();
+    if (s_.ende.SpielVorbei) spielende();
     for (qsizetype k = 0; k < schritte.size(); ++k) {
         if (netz_ && !s_.ende.SpielVorbei) {
             // What arrived since the last step is handled first, as the
@@ -684,6 +740,7 @@ QJsonObject Lauf::ausfuehren() {
             if (!netz_) throw;
             netz_->Ende(s_);
         }
+        herrscherSpielen();
         if (s_.ende.SpielVorbei) spielende();
     }
     if (netz_ && !s_.ende.SpielVorbei) {

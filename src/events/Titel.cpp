@@ -154,6 +154,11 @@ Anforderungen TitelAnforderungen(int titel, int h) {
 }
 
 Long AufstiegBerechnen(Spiel& s) {
+    s.z.Aufstieg = Aufstiegspunkte(s);
+    return s.z.Aufstieg;
+}
+
+Long Aufstiegspunkte(const Spiel& s) {
     const Arbeitskopie& w = s.w;
     const double a = Round(w.KM * 4.3 + w.MP * 3.5 + (w.GH + 1) / 3.4);
     const double b = Round((w.ST + 1) / 10 + (w.Bod + 1) / 600);
@@ -161,8 +166,7 @@ Long AufstiegBerechnen(Spiel& s) {
     const double d = Round(w.AL1 / 16 + static_cast<double>(w.Vol) / 30);
     const double e = Round(w.Kre.toDouble() / 150);
     const double f = (s.z.Jahr - 1300) / 94.0;
-    s.z.Aufstieg = CLng(Round(a + b + f * (c + d - e)) + 3.0 * s.g.Erleichterung);
-    return s.z.Aufstieg;
+    return CLng(Round(a + b + f * (c + d - e)) + 3.0 * s.g.Erleichterung);
 }
 
 long long Schiffe(const Spiel& s) { return Flotte(s).schiffe; }

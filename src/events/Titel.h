@@ -33,6 +33,8 @@ Anforderungen TitelAnforderungen(int titel, int h);
 
 // The current ruler's promotion points, stored in Aufstieg.
 Long AufstiegBerechnen(Spiel& s);
+// The same points, computed only (what the rank overview shows).
+Long Aufstiegspunkte(const Spiel& s);
 // Every ship the current ruler owns, in port, on the slips and at sea.
 long long Schiffe(const Spiel& s);
 // The current ruler's colony size.

@@ -149,6 +149,9 @@ struct Zugwerte {
     Integer Warnstufe = 0;
     bool Verschoben = false, Flottenseite = false, Aussetzen = false;
     Integer RundenZaehler = 0;
+    // A ruler's turn runs: from its start until the next ruler is chosen
+    // (what happens between two turns, the year end, belongs to nobody).
+    bool ZugLaeuft = false;
 
     template <typename V>
     void felder(V&& v) {
@@ -160,7 +163,7 @@ struct Zugwerte {
         v("Einw", Einw); v("Neue", Neue); v("Soz", Soz); v("Gebaude_Neu", Gebaude_Neu); v("Korn_Ueber", Korn_Ueber); v("maxStr", maxStr);
         v("Aufstieg", Aufstieg); v("Cheat", Cheat); v("LadeJahr", LadeJahr); v("Revo", Revo); v("Attentat", Attentat); v("Revo2", Revo2); v("Warnstufe", Warnstufe);
         v("Verschoben", Verschoben); v("Flottenseite", Flottenseite); v("Aussetzen", Aussetzen);
-        v("RundenZaehler", RundenZaehler);
+        v("RundenZaehler", RundenZaehler); v("ZugLaeuft", ZugLaeuft);
     }
 };
 
@@ -175,6 +178,11 @@ struct Globale {
     std::array<Integer, 4> MilStaerke{};
     // Dialog-open flags (the network layer closes open dialogs by them).
     bool MB_Offen = false;
+    // Slots played by a computer ruler, and its strength: 0 presses only
+    // WEITER (and does what a page demands before it can be left), 1
+    // "Leicht", 2 "Mittel", 3 "Schwer". Kept beside the savegame, not in it.
+    std::array<bool, 4> Computer{};
+    std::array<Integer, 4> Staerke{};
 
     template <typename V>
     void felder(V&& v) {
@@ -182,6 +190,8 @@ struct Globale {
         v("OeAktiv", OeAktiv); v("OeSlot", OeSlot); v("OeZug", OeZug); v("Netz", Netz); v("Aktive", Aktive);
         v("Aufgegeben", Aufgegeben); v("Geladen", Geladen); v("CheatsAn", CheatsAn);
         for (int k = 0; k < 4; ++k) v("MilStaerke[" + std::to_string(k) + "]", MilStaerke[k]);
+        for (int k = 0; k < 4; ++k) v("Computer[" + std::to_string(k) + "]", Computer[k]);
+        for (int k = 0; k < 4; ++k) v("Staerke[" + std::to_string(k) + "]", Staerke[k]);
     }
 };
 
@@ -319,6 +329,12 @@ struct Spiel {
     const Person& rec(int k) const;
     Person& aktuell() { return rec(z.i); }
 };
+
+// The slot whose turn it is (or whose turn the year end follows) is played by
+// a computer ruler.
+inline bool ComputerAmZug(const Spiel& s) {
+    return s.z.i >= 0 && s.z.i < 4 && s.g.Computer[static_cast<std::size_t>(s.z.i)];
+}
 
 // Raised for a slot index outside 0..3.
 class SlotFehler : public std::out_of_range {

@@ -29,6 +29,8 @@ inline constexpr Option Position{"Position", "off"};    // "on": main screen at 
 // Size of every window, applied at start: "auto" (from the screen's height)
 // or a percentage "100" .. "300".
 inline constexpr Option Fenstergroesse{"Fenstergröße", "auto"};
+// The pace of the computer rulers' turns: "langsam", "schnell", "sofort".
+inline constexpr Option Computerzuege{"Computerzüge", "schnell"};
 // The page the options' update button opens; empty: none configured.
 inline constexpr Option Updateseite{"Updateseite", ""};
 // The maker's web address on the setup and end screens; empty: none shown.

@@ -214,10 +214,16 @@ void StatistikOeffnen(Spiel& s) {
     f.knoepfe = {"Command1"};
     f.tabelle = [&s] { return ReichsCsv(s); };
     f.setText("Caption", " Statistik ");
+    // The places count the computer rulers too; the rank's tool tip says so.
+    std::string mitComputer;
+    for (int k = 0; k < s.z.Anzahl && k < 4; ++k)
+        if (k != i && s.g.Computer[static_cast<std::size_t>(k)])
+            mitComputer += (mitComputer.empty() ? "" : ", ") + s.rec(k).Nam + " von " + s.rec(k).Lan;
     for (int k = 0; k < 10; ++k) {
         const Zeile& z = zeilen[static_cast<std::size_t>(k)];
         f.setText(Feld("Label1", k), z.text);
         f.setText(Feld("Label3", k), std::to_string(Platzierung(z.eigen, z.andere, anzahl)) + ".Platz");
+        if (!mitComputer.empty()) f[Feld("Label3", k)].tooltip = "mit den Computerherrschern " + mitComputer;
     }
     f.setText("LblAchse",
               "Jahre: 1          10         20         30         40         50         60         70         80 :Jahre");
@@ -430,7 +436,9 @@ Bildschirm EndstandAufbauen(Spiel& s) {
             f.setText(Feld("Label1", p), "' außer Konkurrenz '");
             continue;
         }
-        f.setText(Feld("Label1", p), TitleName(r.Tit, r.Mann) + " " + r.Nam + " von " + r.Lan);
+        // A computer ruler carries its mark.
+        f.setText(Feld("Label1", p), TitleName(r.Tit, r.Mann) + " " + r.Nam + " von " + r.Lan +
+                                         (s.g.Computer[static_cast<std::size_t>(p)] ? " (Computer)" : ""));
         f[Feld("imgWappen", p)].bild = "wappen" + std::to_string(r.Wappen);
 
         // Points; a year without points yet shows the year before.

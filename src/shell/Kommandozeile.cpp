@@ -91,6 +91,11 @@ Kommandozeile LeseKommandozeile(const std::vector<std::string>& argumente) {
                 k.port = std::stoi(wert);
                 continue;
             }
+            if (name == "computer") {
+                if (!holeWert() || !IstZahl(wert) || std::stoi(wert) > 3) return ablehnen(a);
+                k.computer = std::stoi(wert);
+                continue;
+            }
             const auto* opt = std::find_if(std::begin(kWertoptionen), std::end(kWertoptionen),
                                            [&](const Wertoption& o) { return name == o.name; });
             if (opt != std::end(kWertoptionen)) {
@@ -132,6 +137,7 @@ std::string Hilfetext(const std::string& programm) {
            "\n"
            "Für Entwickler (Bild speichern und beenden):\n"
            "  --screenshot DATEI [--weiter N]   Hauptschirm, nach N-mal WEITER\n"
+           "  --computer N                      dabei N Computerherrscher (0..3)\n"
            "  --screenshot-setup DATEI          Spiel-Einstellungen\n"
            "  --screenshot-laden DATEI          Ladedialog\n"
            "  --screenshot-speichern DATEI      Speicherdialog\n"

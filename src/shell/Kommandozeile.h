@@ -29,6 +29,9 @@ struct Kommandozeile {
     // Developer switches for reviews: save a picture and end.
     std::string screenshot;
     int weiter = 0;  // WEITER clicks before the picture
+    // Rows after the first played by computer rulers (of strengths 1, 2, 3
+    // in turn) in the pictures of the setup screen and of the main screen.
+    int computer = 0;
     std::string screenshotSetup;
     std::string screenshotLaden;
     std::string screenshotSpeichern;

@@ -251,11 +251,33 @@ int main(int argc, char** argv) {
     // What is left are the review pictures of the setup screen and the main
     // screen: no run of the game, so no settings, no logs, no menu.
     valdor::Einrichtung einrichtung = Vorgabe();
+    // Computer rulers in the rows after the first.
+    if (kz.computer > 0) {
+        einrichtung.anzahl = kz.computer + 1;
+        for (int k = 1; k <= kz.computer; ++k) {
+            const auto n = static_cast<std::size_t>(k);
+            einrichtung.computer[n] = true;
+            einrichtung.staerke[n] = k;
+            einrichtung.namen[n] = valdor::Anfang::NAMEN_MANN[n];
+            einrichtung.laender[n] = valdor::Anfang::LAENDER[n];
+        }
+    }
     if (!setupBild.isEmpty()) {
         valdor::QtSpielerdialog setupDialog;
         bool gespeichert = false;
         (void)valdor::SpielEinrichten(setupDialog, &einstellungen, nullptr, [&](valdor::frmAnfang& f) {
             setupDialog.setBesitzer(&f);
+            if (kz.computer > 0) {
+                valdor::Anfang& a = f.regeln();
+                a.SpielerZahl(kz.computer + 1);
+                a.NameGesetzt(1, "Karl");
+                a.LandWaehlen(1, "Bayern");
+                for (int r = 2; r <= kz.computer + 1; ++r) {
+                    a.ArtWaehlen(r, true);
+                    a.StaerkeWaehlen(r, r - 1);
+                }
+                f.aktualisieren();
+            }
             // Once the caption ticker is done, the window is saved and closed.
             QTimer::singleShot(2600, &f, [&] {
                 gespeichert = f.grab().save(setupBild);

@@ -13,6 +13,14 @@ namespace valdor {
 const std::array<std::string, 7> Anfang::LAENDER{"Bayern", "Franken", "Preußen", "Hessen",
                                                  "Nassau", "Mähren",  "Kärnten"};
 const std::array<std::string, 6> Anfang::STUFEN{"Leicht", "Einfach", "Mittel", "Knifflig", "Schwer", "Profi !"};
+const std::array<std::string, 3> Anfang::STAERKEN{"Leicht", "Mittel", "Schwer"};
+// Rulers of German lands about 1500.
+const std::array<std::string, 12> Anfang::NAMEN_MANN{"Albrecht", "Friedrich", "Georg",    "Joachim",
+                                                     "Johann",   "Ludwig",    "Maximilian", "Philipp",
+                                                     "Ulrich",   "Wilhelm",   "Eberhard", "Heinrich"};
+const std::array<std::string, 12> Anfang::NAMEN_FRAU{"Anna",      "Barbara", "Elisabeth", "Katharina",
+                                                     "Kunigunde", "Margarete", "Sibylle", "Sophia",
+                                                     "Agnes",     "Magdalena", "Ursula", "Helene"};
 
 namespace {
 
@@ -75,6 +83,7 @@ Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg, Anfangsnetz* netz) : ui_(u
     screen_.setText("cmdWeiter", "&Spiel starten!");
     screen_.setText("lblW", "Warten auf andere Spieler...");
     screen_.zeige("lblW", false);
+    for (int n = 1; n <= 4; ++n) ArtZeigen(n);
     if (netz_) {
         // Only the own row; the host also chooses the difficulty and, with a
         // rival slot left, whether the rival plays actively.
@@ -85,7 +94,11 @@ Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg, Anfangsnetz* netz) : ui_(u
         screen_["chkENDLOS"].aktiv = false;
         screen_["chkGegner"].aktiv = host && anzahl_ < 4;
         screen_["Command3"].aktiv = false;
-        for (int n = 1; n <= 4; ++n) screen_["Option" + Nr(n)].aktiv = false;
+        // Every computer is played by a person.
+        for (int n = 1; n <= 4; ++n) {
+            screen_["Option" + Nr(n)].aktiv = false;
+            row("Art", n).aktiv = false;
+        }
     }
     ZeilenFreigeben();
 }
@@ -101,8 +114,107 @@ void Anfang::ZeilenFreigeben() {
         row("Combo", n).aktiv = an;
         screen_["MW1(" + Nr(2 * n - 2) + ")"].aktiv = an;
         screen_["MW1(" + Nr(2 * n - 1) + ")"].aktiv = an;
+        row("Art", n).aktiv = an;
+        row("Staerke", n).aktiv = an;
     }
     ++screen_.version;
+}
+
+void Anfang::ArtZeigen(int r) {
+    const auto n = static_cast<std::size_t>(r - 1);
+    row("Art", r).text = computer_[n] ? "Computer" : "Mensch";
+    row("Art", r).tooltip = "Mensch oder Computer";
+    Steuerelement& st = row("Staerke", r);
+    st.text = STAERKEN[static_cast<std::size_t>(staerke_[n] - 1)];
+    st.tooltip = "Spielstärke des Computers";
+    st.sichtbar = computer_[n];
+    ++screen_.version;
+}
+
+std::string Anfang::Herrschername(int r) const {
+    const auto& namen = mann_[static_cast<std::size_t>(r - 1)] ? NAMEN_MANN : NAMEN_FRAU;
+    for (std::size_t k = 0; k < namen.size(); ++k) {
+        const std::string& kandidat = namen[(static_cast<std::size_t>(std::max(0, namensVersatz)) + k) % namen.size()];
+        bool frei = true;
+        for (int m = 1; m <= 4; ++m)
+            if (m != r && name(m) == kandidat) frei = false;
+        if (frei) return kandidat;
+    }
+    return namen.front();
+}
+
+void Anfang::LaenderVorschlagen() {
+    std::vector<std::string> vergeben;
+    for (int r = 1; r <= 4; ++r)
+        if (gesperrt_[static_cast<std::size_t>(r - 1)]) vergeben.push_back(land(r));
+    const auto offen = [&](int r) {
+        const auto n = static_cast<std::size_t>(r - 1);
+        return computer_[n] && !gesperrt_[n];
+    };
+    const auto frei = [&](std::size_t n, const std::string& l) {
+        return !l.empty() && std::find(vergeben.begin(), vergeben.end(), l) == vergeben.end() &&
+               std::find(listen_[n].begin(), listen_[n].end(), l) != listen_[n].end();
+    };
+    // A row keeps the land it was given while that stays free; only the rows
+    // that lost theirs get the next free one.
+    for (int r = 1; r <= 4; ++r) {
+        const auto n = static_cast<std::size_t>(r - 1);
+        if (!offen(r)) continue;
+        if (frei(n, vorschlagLand_[n]))
+            vergeben.push_back(vorschlagLand_[n]);
+        else
+            vorschlagLand_[n].clear();
+    }
+    for (int r = 1; r <= 4; ++r) {
+        const auto n = static_cast<std::size_t>(r - 1);
+        if (!offen(r)) continue;
+        if (vorschlagLand_[n].empty())
+            for (const std::string& k : listen_[n])
+                if (frei(n, k)) {
+                    vorschlagLand_[n] = k;
+                    vergeben.push_back(k);
+                    break;
+                }
+        row("Combo", r).text = vorschlagLand_[n].empty() ? LAND_WAEHLEN : vorschlagLand_[n];
+    }
+    ++screen_.version;
+}
+
+void Anfang::ArtWaehlen(int r, bool comp) {
+    PruefeZeile(r);
+    const auto n = static_cast<std::size_t>(r - 1);
+    if (computer_[n] == comp || !row("Art", r).aktiv) return;
+    computer_[n] = comp;
+    if (comp) {
+        if (name(r) == Standardname(r) || Zeichen(name(r)) < 2) {
+            vorschlagName_[n] = Herrschername(r);
+            SetzeName(r, vorschlagName_[n]);
+        }
+    } else {
+        if (!vorschlagName_[n].empty() && name(r) == vorschlagName_[n]) SetzeName(r, Standardname(r));
+        if (!gesperrt_[n]) row("Combo", r).text = LAND_WAEHLEN;
+        vorschlagName_[n].clear();
+        vorschlagLand_[n].clear();
+    }
+    ArtZeigen(r);
+    LaenderVorschlagen();
+}
+
+bool Anfang::computer(int r) const {
+    PruefeZeile(r);
+    return computer_[static_cast<std::size_t>(r - 1)];
+}
+
+void Anfang::StaerkeWaehlen(int r, int st) {
+    PruefeZeile(r);
+    if (st < 1 || st > 3 || !computer_[static_cast<std::size_t>(r - 1)]) return;
+    staerke_[static_cast<std::size_t>(r - 1)] = st;
+    ArtZeigen(r);
+}
+
+int Anfang::staerke(int r) const {
+    PruefeZeile(r);
+    return staerke_[static_cast<std::size_t>(r - 1)];
 }
 
 void Anfang::KopfZeigen(int r) { screen_["Kopf(" + Nr(r - 1) + ")"].bild = "kopf" + Nr(kopf_[r - 1]); }
@@ -167,6 +279,12 @@ void Anfang::Geschlecht(int r, bool mann) {
     mann_[r - 1] = mann;
     kopf_[r - 1] = mann ? r - 1 : r + 3;
     KopfZeigen(r);
+    // A computer ruler keeps a name of its sex while it has the one filled in.
+    std::string& vorschlag = vorschlagName_[static_cast<std::size_t>(r - 1)];
+    if (computer_[static_cast<std::size_t>(r - 1)] && !vorschlag.empty() && name(r) == vorschlag) {
+        vorschlag = Herrschername(r);
+        SetzeName(r, vorschlag);
+    }
     ++screen_.version;
 }
 
@@ -211,6 +329,8 @@ void Anfang::LandWaehlen(int r, int position) {
     for (std::size_t m = 0; m < 4; ++m)
         if (m != n && !gesperrt_[m]) listen_[m].erase(listen_[m].begin() + static_cast<std::ptrdiff_t>(pos));
     gesperrt_[n] = true;
+    vorschlagLand_[n].clear();
+    LaenderVorschlagen();
     ++screen_.version;
 }
 
@@ -316,6 +436,12 @@ bool Anfang::NamenPruefen() {
 
 Anfang::Ergebnis Anfang::StartKlick() {
     if (netz_) return NetzStartKlick();
+    bool mensch = false;
+    for (int r = 1; r <= anzahl_; ++r) mensch = mensch || !computer_[static_cast<std::size_t>(r - 1)];
+    if (!mensch) {
+        Box("Mindestens ein Spieler muss ein Mensch sein!", "HALLO");
+        return Ergebnis::Abgewiesen;
+    }
     if (!NamenPruefen()) return Ergebnis::Abgewiesen;
 
     for (int r = 1; r <= anzahl_; ++r) {
@@ -397,6 +523,8 @@ Anfang::Ergebnis Anfang::BeginneOhneFrage() {
         e.mann[n] = mann_[n];
         e.kopf[n] = kopf_[n];
         e.wappen[n] = wappen_[n];
+        e.computer[n] = computer_[n];
+        e.staerke[n] = staerke_[n];
         // The others' rows as they announced them.
         if (netz_ && r <= anzahl_ && r != eigeneZeile()) {
             const Netzzeile z = netz_->Zeile(r - 1);

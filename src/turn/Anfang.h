@@ -166,6 +166,24 @@ public:
     bool gesperrt(int row) const;
     const std::string& land(int row) const;
 
+    // Who plays a row: a person or a computer ruler (Art1..Art4 read "Mensch"
+    // or "Computer"), and the computer ruler's strength 1..3 (Staerke1..4
+    // read "Leicht", "Mittel", "Schwer"; shown for computer rows only). A
+    // computer row gets a name from the period names (for its sex) and a free
+    // land, both changeable; its land is kept free for it until a person
+    // takes that land, then it gets another. Back to a person, the row loses
+    // what was filled in for it and is left unchanged otherwise.
+    void ArtWaehlen(int row, bool computer);
+    bool computer(int row) const;
+    void StaerkeWaehlen(int row, int staerke);
+    int staerke(int row) const;
+    static const std::array<std::string, 3> STAERKEN;
+    static const std::array<std::string, 12> NAMEN_MANN;
+    static const std::array<std::string, 12> NAMEN_FRAU;
+    // Where the list of names starts (the game window turns it by chance,
+    // so the same names do not come every time).
+    int namensVersatz = 0;
+
     // Difficulty slider 0..5.
     void SchiebeRegler(int wert);
     int regler() const { return regler_; }
@@ -224,6 +242,10 @@ private:
     void WappenZeigen();
     void SetzeName(int row, std::string text);
     bool NamenPruefen();
+    void ArtZeigen(int row);
+    std::string Herrschername(int row) const;
+    // The free land of every computer row whose list is not locked.
+    void LaenderVorschlagen();
     int Box(const std::string& text, const std::string& title, bool frage = false);
 
     bool ProfiFrage();
@@ -244,6 +266,10 @@ private:
     std::array<int, 4> wappen_{1, 2, 3, 4};
     std::array<std::vector<std::string>, 4> listen_;
     std::array<bool, 4> gesperrt_{};
+    std::array<bool, 4> computer_{};
+    std::array<int, 4> staerke_{2, 2, 2, 2};
+    // What was filled in for a computer row (empty: nothing).
+    std::array<std::string, 4> vorschlagName_{}, vorschlagLand_{};
     int regler_ = 2;
     bool endlos_ = false, gegner_ = false, hilfe_ = false;
     bool sonderzeichenOk_ = false;

@@ -47,6 +47,8 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
                             "--> Fenstergröße"};
     for (int k = 0; k < 9; ++k) screen_.setText("Label" + Nr(k + 2), zeilen[k]);
     screen_.setText("Label13", "--> Spieltempo");
+    screen_.setText("Label14", "Computerzüge");
+    screen_["Combo2"].tooltip = "Wie schnell die Computerherrscher ihre Züge machen";
     screen_.setText("Label11", "unsichtbar");
     screen_.setText("Label12", "sichtbar");
 
@@ -103,6 +105,12 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
         if (groesse == GROESSEN[k].wert) index = static_cast<int>(k);
     GroesseWaehlen(index);
     Tempo(Lesen(opt::Tempo.key, opt::Tempo.def) == "schnell");
+    // The computer rulers' pace (an unknown value counts as the default).
+    const std::string tempo = Lesen(opt::Computerzuege.key, opt::Computerzuege.def);
+    int t = 1;
+    for (std::size_t k = 0; k < ZUEGE.size(); ++k)
+        if (tempo == ZUEGE[k]) t = static_cast<int>(k);
+    ZuegeWaehlen(t);
     // 11.
     laden_ = false;
     TimerAn("Timer1", TIMER1_MS);
@@ -153,6 +161,9 @@ bool Optionen::Ausfuehren(std::string_view name, int wert) {
     } else if (name == "Combo1") {
         if (wert < 0 || wert >= static_cast<int>(GROESSEN.size())) return true;
         if (wert != groesse_) GroesseWaehlen(wert);
+    } else if (name == "Combo2") {
+        if (wert < 0 || wert >= static_cast<int>(ZUEGE.size())) return true;
+        ZuegeWaehlen(wert);
     } else if (name == "cmdUpdate") {
         Update();
     } else if (name == "OKButton") {
@@ -260,6 +271,12 @@ void Optionen::Tempo(bool schnell) {
     Markieren("chkTempo", schnell);
     screen_.setText("chkTempo", schnell ? "schnell" : "normal");
     Schreiben(opt::Tempo.key, schnell ? "schnell" : "normal");
+}
+
+void Optionen::ZuegeWaehlen(int index) {
+    zuege_ = index;
+    screen_.setText("Combo2", ZUEGE[static_cast<std::size_t>(index)]);
+    Schreiben(opt::Computerzuege.key, ZUEGE[static_cast<std::size_t>(index)]);
 }
 
 void Optionen::Update() {

@@ -35,6 +35,8 @@
 //   imgAlt(0..5)          old-style money fields of the design preview
 //   lblGeld1(0..5)        modern money fields of the design preview
 //   Combo1                window size; its text is the chosen entry
+//   Label13, chkTempo     the game's pace
+//   Label14, Combo2       the pace of the computer rulers' turns (same row)
 //   cmdUpdate, OKButton
 // Whether a check box or option button is checked: markiert(name).
 // Pictures are named in `bild`: Image1 "hauptschirm1".."hauptschirm3",
@@ -81,6 +83,9 @@ public:
                                                       {"250 %", "250"},
                                                       {"300 %", "300"}}};
 
+    // The pace of the computer rulers' turns (Combo2), stored as it reads.
+    static constexpr std::array<const char*, 3> ZUEGE{"langsam", "schnell", "sofort"};
+
     // Opens the dialog: the controls show the stored settings; Timer1 runs.
     explicit Optionen(Schalendienste& d);
 
@@ -88,6 +93,7 @@ public:
     int regler() const { return regler_; }
     Lage position() const { return image3_; }
     int groesse() const { return groesse_; }  // index into GROESSEN
+    int zuege() const { return zuege_; }      // index into ZUEGE
     // The sound box ignores clicks until Timer1 has run.
     bool soundMarke() const { return soundMarke_; }
 
@@ -117,6 +123,7 @@ private:
     void Hauptbild(int bild);
     void Vollbildbild(int bild);
     void GroesseWaehlen(int index);
+    void ZuegeWaehlen(int index);
     void Tempo(bool schnell);
     void Update();
     void OK();
@@ -128,6 +135,7 @@ private:
     int regler_ = 0;
     Lage image3_ = IMAGE3_MITTIG;
     int groesse_ = 0;
+    int zuege_ = 1;
     int zaehler_ = 0;  // fields of the design preview shown so far
     std::string hgSpielAlt_;
     int hgTransAlt_ = 230;

@@ -51,6 +51,8 @@ std::vector<Rekord> RekordKandidaten(const Spiel& s, const std::string& heute) {
     std::vector<Rekord> kandidaten;
     const int anzahl = std::clamp<int>(s.z.Anzahl, 0, 4);
     for (int k = 0; k < anzahl; ++k) {
+        // The lists are the persons' own: a computer ruler enters none.
+        if (s.g.Computer[static_cast<std::size_t>(k)]) continue;
         const Person& p = s.rec(k);
         Rekord r;
         if (p.end_Sp) {

@@ -1,5 +1,7 @@
 #include "turn/Zugablauf.h"
 
+#include <algorithm>
+
 #include "actions/Krieg.h"
 #include "actions/Seiten.h"
 #include "core/Helfer.h"
@@ -36,15 +38,32 @@ void SeiteVerbergen(Spiel& s, int seite) {
     s.screen.seite = SEITE_KEINE;
 }
 
-// Hint shown once per installation, remembered under its settings key.
+// Hint shown once per installation, remembered under its settings key. A
+// computer ruler reads no hints: they stay for the person at the screen.
 void EinmalHinweis(Spiel& s, const std::string& key, const std::string& text) {
-    if (!s.cfg || !s.cfg->ReadSetting(key, "").empty()) return;
+    if (!s.cfg || !s.cfg->ReadSetting(key, "").empty() || ComputerAmZug(s)) return;
     s.Box(text, "Info!");
     s.cfg->WriteSetting(key, "1");
 }
 
+// The current slot is the last one still in the game in slot order.
+bool LetzterDerRunde(const Spiel& s) {
+    for (int k = s.z.i + 1; k < s.z.Anzahl; ++k)
+        if (!s.rec(k).end_Sp) return false;
+    return true;
+}
+
+// No slot before the current one is still in the game: a round begins.
+bool ErsterDerRunde(const Spiel& s) {
+    for (int k = 0; k < s.z.i && k < 4; ++k)
+        if (!s.rec(k).end_Sp) return false;
+    return true;
+}
+
 void Seite8Knoepfe(Spiel& s) {
-    const bool letzter = s.z.sicherMoeglich || s.g.Netz;
+    // The button names what comes next: a computer ruler after the last person
+    // is a next player, though that person saves the round.
+    const bool letzter = LetzterDerRunde(s) || s.g.Netz;
     s.screen["cmdWeiter"].text = letzter ? "NÄCHSTE RUNDE" : "NÄCHSTER SPIELER";
     s.screen.zeige("cmdRang8", true);
     const bool aufgeben = s.z.Jahr >= 1400 && s.z.sicherMoeglich && !s.g.Endlos && s.z.Jahr - s.z.LadeJahr >= 1 &&
@@ -119,6 +138,7 @@ void ZugBeenden(Spiel& s) {
     s.screen.zeige("cmdRang8", false);
     s.z.Form = 0;
     s.z.Verschoben = false;
+    s.z.ZugLaeuft = false;
     // A network game waits for the others; the year closes on every
     // computer alike.
     if (Netzspiel(s)) s.netz->Rundenende(s);
@@ -238,6 +258,10 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
         p.Wappen = static_cast<Integer>(e.wappen[n]);
         p.KopfBild = static_cast<Integer>(e.kopf[n]);
         p.Startwerte(s.g.Erleichterung);
+        if (k < e.anzahl && e.computer[n]) {
+            s.g.Computer[n] = true;
+            s.g.Staerke[n] = static_cast<Integer>(std::clamp(e.staerke[n], 0, 3));
+        }
     }
     if (e.anzahl < 4) SetUpRival(s, e.anzahl, e.gegnerAktiv);
     s.screen = Bildschirm{};
@@ -275,18 +299,26 @@ void Weiter(Spiel& s) {
 
 void ZugBeginn(Spiel& s) {
     Zugwerte& z = s.z;
+    z.ZugLaeuft = true;
     if (s.g.Netz) {
         z.sicherMoeglich = false;
         if (s.netz) z.i = static_cast<Integer>(s.netz->EigeneNr());
     } else {
-        bool letzter = true;
+        // The last human of the round saves and may give up: the computer
+        // rulers after him still play their turns of the year. A computer
+        // ruler does neither.
+        bool letzter = !ComputerAmZug(s);
         for (int k = z.i + 1; k < z.Anzahl; ++k)
-            if (!s.rec(k).end_Sp) letzter = false;
-        z.sicherMoeglich = letzter || z.Anzahl == 1;
+            if (!s.rec(k).end_Sp && !s.g.Computer[static_cast<std::size_t>(k)]) letzter = false;
+        z.sicherMoeglich = letzter || (z.Anzahl == 1 && !ComputerAmZug(s));
     }
-    if (z.Sicher) SchnappschussSichern(s);
+    // A save asked for on page 8 is taken when the next round begins, so the
+    // snapshot holds a whole year of every ruler.
+    if (z.Sicher && ErsterDerRunde(s)) {
+        SchnappschussSichern(s);
+        z.Sicher = false;
+    }
     if (s.g.Geladen) SchnappschussZurueck(s);
-    z.Sicher = false;
 
     Person& p = s.aktuell();
     if (p.end_Sp) {

@@ -13,7 +13,10 @@ struct Spiel;
 
 // The entries of the new-game setup that the main screen takes over.
 struct Einrichtung {
-    int anzahl = 1;  // human players 1..4
+    int anzahl = 1;  // rulers 1..4, humans and computer rulers
+    // Rows played by a computer ruler, and its strength 0..3 (see Globale).
+    std::array<bool, 4> computer{};
+    std::array<int, 4> staerke{};
     std::array<std::string, 4> namen{"Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4"};
     std::array<std::string, 4> laender{"Land wählen", "Land wählen", "Land wählen", "Land wählen"};
     std::array<bool, 4> mann{true, true, true, true};

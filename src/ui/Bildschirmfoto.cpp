@@ -24,7 +24,9 @@ void BildschirmfotoAufnehmen(Spielsitzung& sitzung, int weiter, const QString& d
     QObject::connect(takt, &QTimer::timeout, fenster, [=] {
         if (*uebrig > 0) {
             QWidget* w = fenster->control("cmdWeiter");
-            if (w && w->isEnabled() && !fenster->beschaeftigt() && !QApplication::activeModalWidget()) {
+            // The computer rulers' turns pass at their pace meanwhile.
+            if (w && w->isEnabled() && !fenster->beschaeftigt() && !fenster->herrscherAmZug() &&
+                !QApplication::activeModalWidget()) {
                 --*uebrig;
                 fenster->klick("cmdWeiter");
             }

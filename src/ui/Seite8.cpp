@@ -5,9 +5,16 @@
 // sit on the same board; the rules hide the one not in use. The window's
 // give-up button sits at the top left of the page area
 // (Seite::AufgebenFeld); the board keeps clear of that corner.
+//
+// In a game with computer rulers the ledger moves to the left and the right
+// of the page shows what they did in their last turns (lblHerrscher8), so a
+// person can read it there instead of clicking through their messages.
 
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "model/Spiel.h"
 #include "ui/Seite.h"
@@ -36,10 +43,26 @@ public:
                          {"gebaeude_muehle", "gebaeude_markt", "innen_justiz", "innen_steuer", "kolonie_amerika",
                           "kolonie_afrika", "kolonie_asien"},
                          29);
+        herrscherKopf_ = new QLabel(QStringLiteral("Die Computerherrscher"), this);
+        herrscherKopf_->setFont(stil::Zierschrift(15, true));
+        herrscherKopf_->setAlignment(Qt::AlignCenter);
+        herrscherKopf_->setGeometry(kTafel.x(), kTafel.y() - 26, kTafel.width(), 24);
+        herrscher_ = new QPlainTextEdit(this);
+        herrscher_->setObjectName(QStringLiteral("lblHerrscher8"));
+        herrscher_->setReadOnly(true);
+        herrscher_->setFocusPolicy(Qt::NoFocus);
+        herrscher_->setFont(stil::Schrift(12));
+        herrscher_->setGeometry(kTafel);
+        herrscher_->setStyleSheet(QStringLiteral(
+            "QPlainTextEdit { background: rgba(255, 251, 236, 200); color: #3a2a1a; border: 1px solid #9a742a; "
+            "border-radius: 6px; padding: 4px; }"));
+        herrscherKopf_->hide();
+        herrscher_->hide();
     }
 
     void aktualisieren() override {
         Seite::aktualisieren();
+        anordnen();
         for (Buch* b : {&kurz_, &kolonial_}) {
             for (std::size_t k = 0; k < b->bilder.size(); ++k) {
                 QLabel* text = b->texte[k];
@@ -57,9 +80,9 @@ protected:
         Seite::paintEvent(e);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        tafel::Zeichnen(p, kBuch);
+        tafel::Zeichnen(p, kBuch.translated(versatz_, 0));
         // The ribbon of the money line.
-        QRectF band(kBand);
+        QRectF band(kBand.translated(versatz_, 0));
         QLinearGradient g(band.topLeft(), band.bottomLeft());
         g.setColorAt(0, QColor(0xef, 0xdd, 0xae));
         g.setColorAt(1, QColor(0xe2, 0xcb, 0x90));
@@ -70,7 +93,7 @@ protected:
             if (!b->sichtbar()) continue;
             const QLabel* summe = b->werte.back();
             for (std::size_t k = 1; k + 1 < b->texte.size(); ++k)
-                tafel::Haarlinie(p, kBuch.x() + 12, kBuch.right() - 12, b->texte[k]->y());
+                tafel::Haarlinie(p, kBuch.x() + versatz_ + 12, kBuch.right() + versatz_ - 12, b->texte[k]->y());
             // The total is ruled off above and underlined twice, as in a ledger.
             const int links = summe->geometry().right() - 150;
             const int rechts = summe->geometry().right();
@@ -90,6 +113,9 @@ private:
 
     static constexpr QRect kBuch{150, 94, 460, 250};
     static constexpr QRect kBand{150, 352, 460, 36};
+    // With computer rulers: the ledger at the left edge, their summaries right.
+    static constexpr int kLinks = -136;
+    static constexpr QRect kTafel{490, 94, 262, 294};
     // Columns inside the board.
     static constexpr int kBildX = 14;
     static constexpr int kTextX = 50;
@@ -128,7 +154,36 @@ private:
         return b;
     }
 
+    // The ledger's place and the computer rulers' panel, by whether the game
+    // has computer rulers.
+    void anordnen() {
+        const Spiel& s = spiel();
+        const bool rechner = std::any_of(s.g.Computer.begin(), s.g.Computer.end(), [](bool c) { return c; });
+        const int versatz = rechner ? kLinks : 0;
+        if (versatz != versatz_) {
+            for (Buch* b : {&kurz_, &kolonial_}) {
+                std::vector<QWidget*> alle(b->texte.begin(), b->texte.end());
+                alle.insert(alle.end(), b->werte.begin(), b->werte.end());
+                alle.insert(alle.end(), b->bilder.begin(), b->bilder.end());
+                alle.push_back(b->geld);
+                for (QWidget* w : alle) w->move(w->x() + versatz - versatz_, w->y());
+            }
+            versatz_ = versatz;
+        }
+        herrscherKopf_->setVisible(rechner);
+        herrscher_->setVisible(rechner);
+        if (!rechner) return;
+        auto it = s.screen.ctl.find("lblHerrscher8");
+        QString text = it == s.screen.ctl.end() ? QString() : QString::fromStdString(it->second.text);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (text.trimmed().isEmpty()) text = QStringLiteral("Noch hat kein Computerherrscher gespielt.");
+        if (herrscher_->toPlainText() != text) herrscher_->setPlainText(text);
+    }
+
     Buch kurz_, kolonial_;
+    int versatz_ = 0;
+    QLabel* herrscherKopf_ = nullptr;
+    QPlainTextEdit* herrscher_ = nullptr;
 };
 
 }  // namespace

@@ -38,8 +38,15 @@ void Spielsitzung::netzAnbinden(std::unique_ptr<netz::TcpTransport> t, std::uniq
     };
 }
 
+void Spielsitzung::fensterBauen() {
+    fenster = std::make_unique<frmValdor>(spiel);
+    fenster->anbinden(dialog);
+    fenster->herrscherAnbinden(herrscher, herrscherDialog);
+}
+
 void Spielsitzung::dienste(Einstellungen& cfg) {
-    spiel.ui = &dialog;
+    spiel.ui = &herrscherDialog;
+    herrscher.setMitteilungen(&dialog);
     spiel.zufall = &zufall;
     spiel.cfg = &cfg;
     rekorde.browser = RekordAdresseOeffnen;
@@ -55,8 +62,7 @@ std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& c
     Spiel& s = sitzung->spiel;
     sitzung->dienste(cfg);
     NeuesSpiel(s, e);
-    sitzung->fenster = std::make_unique<frmValdor>(s);
-    sitzung->fenster->anbinden(sitzung->dialog);
+    sitzung->fensterBauen();
     return sitzung;
 }
 

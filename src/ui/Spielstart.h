@@ -7,6 +7,8 @@
 
 #include "core/Spielerdialog.h"
 #include "core/Zufall.h"
+#include "herrscher/Herrscherdialog.h"
+#include "herrscher/Herrscherlauf.h"
 #include "model/Spiel.h"
 #include "net/Sitzung.h"
 #include "net/TcpTransport.h"
@@ -26,6 +28,10 @@ struct Spielsitzung {
     Spiel spiel;
     Zufall zufall;  // seeded from the clock, as a new game is
     QtSpielerdialog dialog;
+    // The computer rulers, and the port that answers for them in their turns
+    // in front of the window's own.
+    herrscher::Herrscherlauf herrscher{spiel};
+    herrscher::Herrscherdialog herrscherDialog{herrscher, dialog};
     Rekorddateien rekorde;  // the record lists in the user folder
     Logdateien logs;        // the main log and the run log
     // A network game: the connection and the session (none in a local game).
@@ -43,6 +49,9 @@ struct Spielsitzung {
     // the settings, the record lists, the logs and the savegames (with the
     // autosave). A new and a loaded game alike.
     void dienste(Einstellungen& cfg);
+    // Builds the main screen for the game (not yet shown) and connects it to
+    // the port and the computer rulers.
+    void fensterBauen();
     // Shows the main screen and runs the first WEITER.
     void oeffnen();
     // Makes this game the network game of the session (after the setup):

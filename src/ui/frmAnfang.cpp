@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
@@ -224,6 +225,8 @@ frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent, net
     bauen();
     verbinden();
     anfang_.verbergen = [this] { hide(); };
+    // The computer rulers' names start at another place of the list each time.
+    anfang_.namensVersatz = static_cast<int>(QRandomGenerator::global()->bounded(12));
     rekordListen_.browser = RekordAdresseOeffnen;
     anfang_.rekorde = &rekordListen_;
     // "&Hilfe nötig?": the short help over this screen.
@@ -347,11 +350,26 @@ void frmAnfang::bauen() {
         combo_[i] = new QComboBox(this);
         combo_[i]->setMinimumWidth(140);
         combo_[i]->setPlaceholderText(Q(Anfang::LAND_WAEHLEN));
+        art_[i] = new QPushButton(this);
+        art_[i]->setObjectName(QStringLiteral("Art"));
+        art_[i]->setCheckable(true);
+        art_[i]->setAutoDefault(false);
+        art_[i]->setFixedWidth(96);
+        staerke_[i] = new QComboBox(this);
+        staerke_[i]->setObjectName(QStringLiteral("Staerke"));
+        for (const std::string& st : Anfang::STAERKEN) staerke_[i]->addItem(Q(st));
+        staerke_[i]->setFixedWidth(92);
+        // The row keeps its height whether the strength shows or not.
+        QSizePolicy halten = staerke_[i]->sizePolicy();
+        halten.setRetainSizeWhenHidden(true);
+        staerke_[i]->setSizePolicy(halten);
         zeilen->addWidget(kopf_[i], n, 0);
         zeilen->addWidget(shield_[i], n, 1);
         zeilen->addWidget(text_[i], n, 2);
         zeilen->addLayout(mw, n, 3);
         zeilen->addWidget(combo_[i], n, 4);
+        zeilen->addWidget(art_[i], n, 5);
+        zeilen->addWidget(staerke_[i], n, 6);
     }
     sl->addLayout(zeilen);
     root->addWidget(spieler);
@@ -448,6 +466,14 @@ void frmAnfang::verbinden() {
             aktualisieren();
             fokusSetzen();
         });
+        connect(art_[i], &QPushButton::clicked, this, [this, row] {
+            anfang_.ArtWaehlen(row, !anfang_.computer(row));
+            aktualisieren();
+        });
+        connect(staerke_[i], &QComboBox::activated, this, [this, row](int index) {
+            anfang_.StaerkeWaehlen(row, index + 1);
+            aktualisieren();
+        });
     }
     connect(slider_, &QSlider::valueChanged, this, [this](int v) {
         anfang_.SchiebeRegler(v);
@@ -480,6 +506,8 @@ QWidget* frmAnfang::control(const std::string& name) const {
         if (name == "Combo" + nr) return combo_[i];
         if (name == "Kopf" + idx) return kopf_[i];
         if (name == "Shield" + idx) return shield_[i];
+        if (name == "Art" + nr) return art_[i];
+        if (name == "Staerke" + nr) return staerke_[i];
     }
     for (int k = 0; k < 8; ++k)
         if (name == "MW1(" + std::to_string(k) + ")") return mw_[static_cast<std::size_t>(k)];
@@ -548,7 +576,9 @@ void frmAnfang::aktualisieren() {
             c->clear();
             c->addItems(soll);
         }
-        c->setCurrentIndex(anfang_.gesperrt(row) || (fremd && !soll.isEmpty()) ? 0 : -1);
+        // A computer row shows the land kept free for it; another computer's
+        // row in a network game the land it announced.
+        c->setCurrentIndex(anfang_.gesperrt(row) || (fremd && !soll.isEmpty()) ? 0 : c->findText(Q(ce.text)));
         c->setEnabled(ce.aktiv && !anfang_.gesperrt(row));
         // A locked list shows its land as taken, not as unavailable.
         if (c->property("gesperrt").toBool() != anfang_.gesperrt(row)) {
@@ -556,6 +586,20 @@ void frmAnfang::aktualisieren() {
             c->style()->unpolish(c);
             c->style()->polish(c);
         }
+
+        const Steuerelement& a = el("Art" + nr);
+        art_[i]->setText(Q(a.text));
+        art_[i]->setToolTip(Q(a.tooltip));
+        art_[i]->setEnabled(a.aktiv);
+        art_[i]->setChecked(anfang_.computer(row));
+        const Steuerelement& st = el("Staerke" + nr);
+        {
+            const QSignalBlocker sb(staerke_[i]);
+            staerke_[i]->setCurrentIndex(anfang_.staerke(row) - 1);
+        }
+        staerke_[i]->setToolTip(Q(st.tooltip));
+        staerke_[i]->setEnabled(st.aktiv);
+        staerke_[i]->setVisible(st.sichtbar);
     }
 
     {

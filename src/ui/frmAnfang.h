@@ -119,6 +119,9 @@ private:
     std::array<AnfangBild*, 4> kopf_{};
     std::array<AnfangBild*, 4> shield_{};
     std::array<QComboBox*, 4> combo_{};
+    // Who plays the row, and the computer ruler's strength.
+    std::array<QPushButton*, 4> art_{};
+    std::array<QComboBox*, 4> staerke_{};
     QSlider* slider_ = nullptr;
     QLabel* label3_ = nullptr;
     QPushButton* endlos_ = nullptr;

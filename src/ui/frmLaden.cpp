@@ -154,10 +154,7 @@ std::unique_ptr<Spielsitzung> LeereSitzung(Einstellungen& cfg) {
     return sitzung;
 }
 
-void Hauptschirm(Spielsitzung& sitzung) {
-    sitzung.fenster = std::make_unique<frmValdor>(sitzung.spiel);
-    sitzung.fenster->anbinden(sitzung.dialog);
-}
+void Hauptschirm(Spielsitzung& sitzung) { sitzung.fensterBauen(); }
 
 }  // namespace
 

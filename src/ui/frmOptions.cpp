@@ -386,6 +386,16 @@ void frmOptions::bauen() {
     combo->setCursor(Qt::PointingHandCursor);
     connect(combo, &QComboBox::activated, this, [this](int i) { klick("Combo1", i); });
 
+    // The computer rulers' pace shares the game pace's row.
+    QLabel* zuege = label("Label14", QRect(kCtlX + 136, kTempo.y, 100, kTempo.h));
+    zuege->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* tempo = new QComboBox(this);
+    merke("Combo2", tempo);
+    for (const char* t : Optionen::ZUEGE) tempo->addItem(QString::fromUtf8(t));
+    tempo->setGeometry(kRechts - 112, kTempo.y + 3, 112, kTempo.h - 6);
+    tempo->setCursor(Qt::PointingHandCursor);
+    connect(tempo, &QComboBox::activated, this, [this](int i) { klick("Combo2", i); });
+
     auto knopf = [&](const char* name, const QRect& r) {
         auto* b = new QPushButton(this);
         merke(name, b);
@@ -477,6 +487,10 @@ void frmOptions::aktualisieren() {
     if (auto* c = static_cast<QComboBox*>(control("Combo1")); c->currentIndex() != optionen_.groesse()) {
         const QSignalBlocker sperre(c);
         c->setCurrentIndex(optionen_.groesse());
+    }
+    if (auto* c = static_cast<QComboBox*>(control("Combo2")); c->currentIndex() != optionen_.zuege()) {
+        const QSignalBlocker sperre(c);
+        c->setCurrentIndex(optionen_.zuege());
     }
     control("Image3")->move(FensterOrt(optionen_.position()));
 }

@@ -35,6 +35,7 @@
 #include "ui/FensterAnsicht.h"
 #include "ui/Hilfeflaeche.h"
 #include "ui/Fensterlage.h"
+#include "ui/Herrscheruhr.h"
 #include "ui/Dialogfenster.h"
 #include "ui/QtSpielerdialog.h"
 #include "ui/Seite.h"
@@ -120,6 +121,20 @@ void frmValdor::anbinden(QtSpielerdialog& port) {
         if (fenster->isVisible()) fenster->repaint();
     };
 }
+
+void frmValdor::herrscherAnbinden(herrscher::Herrscherlauf& lauf, herrscher::Herrscherdialog& dialog) {
+    uhr_ = new Herrscheruhr(*this, s_, lauf, dialog);
+}
+
+void frmValdor::herrscherKlick(const std::string& name) {
+    herrscherKlick_ = true;
+    klick(name);
+    herrscherKlick_ = false;
+}
+
+QWidget* frmValdor::offeneAnsicht() const { return ansicht_; }
+
+bool frmValdor::herrscherAmZug() const { return uhr_ && uhr_->amZug(); }
 
 frmValdor::~frmValdor() = default;
 
@@ -301,8 +316,10 @@ void frmValdor::regelnAusfuehren(const std::function<void()>& f) {
 
 void frmValdor::klick(const std::string& name) {
     // A press while the rules still work on the previous one (a pause, a
-    // dialog) is dropped, as the window would be blocked then.
+    // dialog) is dropped, as the window would be blocked then; so is the
+    // person's press while a computer ruler plays.
     if (beschaeftigt_) return;
+    if (uhr_ && uhr_->amZug() && !herrscherKlick_) return;
     regelnAusfuehren([this, &name] { SteuerungVon(s_).klick(s_, name); });
     aktualisieren();
     netzAbarbeiten();
@@ -528,6 +545,7 @@ void frmValdor::aktualisieren() {
     timerAbgleichen();
     fensterAbgleichen();
     update();
+    if (uhr_) uhr_->anstossen();
 }
 
 void frmValdor::fensterAbgleichen() {

@@ -29,6 +29,11 @@ class Fensterknopf;
 class Muenze;
 class FensterAnsicht;
 class QtSpielerdialog;
+class Herrscheruhr;
+namespace herrscher {
+class Herrscherlauf;
+class Herrscherdialog;
+}  // namespace herrscher
 class Hilfeflaeche;
 
 class frmValdor : public QWidget {
@@ -47,6 +52,18 @@ public:
     // Makes this window the owner of every box and dialog the port opens,
     // and has the port bring this window up to date before each one opens.
     void anbinden(QtSpielerdialog& port);
+    // The computer rulers' turns are played on this window at the set pace;
+    // meanwhile the person's presses are not taken.
+    void herrscherAnbinden(herrscher::Herrscherlauf& lauf, herrscher::Herrscherdialog& dialog);
+    // A computer ruler's press (taken while the person's are not).
+    void herrscherKlick(const std::string& name);
+    // A computer ruler plays its turn on this window.
+    bool herrscherAmZug() const;
+    // The page-1 reveal finishes at once, as after a key.
+    void anzeigeBeenden() { anzeigeAbkuerzen(); }
+    // The view of the window the player (or a computer ruler) opened by a
+    // click, while it is open.
+    QWidget* offeneAnsicht() const;
 
     // A press of a named control, run through the rules, then a refresh.
     void klick(const std::string& name);
@@ -142,6 +159,8 @@ private:
     QLabel* lblWarten_ = nullptr;
     bool netzAngestossen_ = false;
     bool netzEndeLaeuft_ = false;
+    Herrscheruhr* uhr_ = nullptr;
+    bool herrscherKlick_ = false;
     // The setting "Tempo" is "schnell": the main screen's timers tick at
     // most every SCHNELL_TAKT_MS.
     bool schnell_ = false;

@@ -13,6 +13,7 @@
 #include "ui/Stil.h"
 #include "ui/frmValdor.h"
 #include "ui/frmValdorLage.h"
+#include "ui/Herrscheruhr.h"
 
 namespace valdor {
 
@@ -25,7 +26,8 @@ bool frmValdor::eventFilter(QObject* o, QEvent* e) {
     if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && o->isWidgetType()) {
         auto* w = static_cast<QWidget*>(o);
         const bool seite = w == seitenFlaeche_ || seitenFlaeche_->isAncestorOf(w);
-        if (w->window() == this && (seite || e->type() == QEvent::KeyPress) && AnzeigeLaeuft(s_))
+        if (w->window() == this && (seite || e->type() == QEvent::KeyPress) && AnzeigeLaeuft(s_) &&
+            !(uhr_ && uhr_->amZug()))
             anzeigeAbkuerzen();
     }
     // The mouse over the window: its MouseMove goes to the control under it

@@ -319,7 +319,7 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
          "step -1: no answer left for question \"Aaaachtung!\""},
         {R"({"new_game": {"players": 4, "rival_active": true}})",
          "step -1: cannot use \"chkGegner\" on the setup screen: control is disabled"},
-        {R"({"new_game": {"players": 1, "names": [5]}})", "step -1: new_game.names[0] must be a text, got a number"},
+        {R"({"new_game": {"players": 1, "names": [5]}})", "step -1: new_game.names[0] must be a text or null, got a number"},
         {R"({"new_game": {"players": 1, "difficulty": 6}})", "step -1: new_game.difficulty must be a whole number 0..5"},
         {R"({"new_game": {"players": 1, "endless": 1}})", "step -1: new_game.endless must be true or false"},
         {R"({"new_game": {"players": 1, "names": ["Anna"], "lands": ["Bayern"]}, "rnd": [0.5]})", "step -1: draws exhausted"},

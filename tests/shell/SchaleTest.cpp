@@ -240,7 +240,9 @@ TEST_F(Ablauf, ALoadedGameReachesTheRecordListsAsANewOneDoes) {
     ASSERT_TRUE(geladen);
     EXPECT_EQ(geladen->spiel.rekorde, &geladen->rekorde);
     EXPECT_EQ(geladen->spiel.cfg, &e);
-    EXPECT_EQ(geladen->spiel.ui, &geladen->dialog);
+    // The game talks to the port in front of the window's, which answers for
+    // the computer rulers.
+    EXPECT_EQ(geladen->spiel.ui, &geladen->herrscherDialog);
 }
 
 TEST_F(Ablauf, QuittingTheGameShowsTheFarewellAndEnds) {

@@ -455,3 +455,81 @@ TEST_F(AnfangTest, ClosingAsksFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Computer rows: the filled-in name and land, changeable, kept apart from the
+// persons' lands, given back when the row becomes a person's again.
+TEST_F(AnfangTest, ComputerZeilenBekommenNameUndFreiesLand) {
+    a.SpielerZahl(3);
+    a.NameGesetzt(1, "Anna");
+    a.LandWaehlen(1, "Bayern");
+    a.ArtWaehlen(2, true);
+    a.ArtWaehlen(3, true);
+    EXPECT_EQ(a.screen().ctl.at("Art2").text, "Computer");
+    EXPECT_EQ(a.screen().ctl.at("Art1").text, "Mensch");
+    EXPECT_TRUE(a.screen().ctl.at("Staerke2").sichtbar);
+    EXPECT_FALSE(a.screen().ctl.at("Staerke1").sichtbar);
+    EXPECT_EQ(a.screen().ctl.at("Staerke2").text, "Mittel");
+    EXPECT_EQ(a.name(2), "Albrecht");
+    EXPECT_EQ(a.name(3), "Friedrich");
+    EXPECT_EQ(a.land(2), "Franken");
+    EXPECT_EQ(a.land(3), "Preußen");
+    EXPECT_FALSE(a.gesperrt(2));
+
+    // A woman's name for a woman.
+    a.Geschlecht(3, false);
+    EXPECT_EQ(a.name(3), "Barbara") << "the first free woman's name: row 1 is Anna";
+    a.NameGesetzt(3, "Kunigunde");
+
+    // A person taking a computer's land: the computer gets the next free one.
+    a.SpielerZahl(4);
+    a.NameGesetzt(4, "Dora");
+    a.LandWaehlen(4, "Franken");
+    EXPECT_EQ(a.land(2), "Hessen");
+    EXPECT_EQ(a.land(3), "Preußen");
+
+    // The strength; the computer's own choice of land locks it as a person's does.
+    a.StaerkeWaehlen(2, 3);
+    EXPECT_EQ(a.screen().ctl.at("Staerke2").text, "Schwer");
+    a.LandWaehlen(3, "Kärnten");
+    EXPECT_TRUE(a.gesperrt(3));
+
+    // Back to a person: the filled-in name and land go, the changed name stays.
+    a.ArtWaehlen(2, false);
+    EXPECT_EQ(a.name(2), "Spieler 2");
+    EXPECT_EQ(a.land(2), Anfang::LAND_WAEHLEN);
+    a.ArtWaehlen(3, false);
+    EXPECT_EQ(a.name(3), "Kunigunde");
+    EXPECT_EQ(a.land(3), "Kärnten");
+}
+
+TEST_F(AnfangTest, OhneMenschenBeginntKeinSpiel) {
+    a.SpielerZahl(2);
+    a.ArtWaehlen(1, true);
+    a.ArtWaehlen(2, true);
+    EXPECT_EQ(a.StartKlick(), Anfang::Ergebnis::Abgewiesen);
+    EXPECT_EQ(letzte().text, "Mindestens ein Spieler muss ein Mensch sein!");
+    EXPECT_EQ(letzte().title, "HALLO");
+
+    // A row beyond the player count does not count; a person in row 2 does.
+    a.ArtWaehlen(2, false);
+    a.NameGesetzt(2, "Bert");
+    a.LandWaehlen(2, "Nassau");
+    EXPECT_EQ(a.StartKlick(), Anfang::Ergebnis::Begonnen);
+    const Einrichtung& e = a.einrichtung();
+    EXPECT_TRUE(e.computer[0]);
+    EXPECT_FALSE(e.computer[1]);
+    EXPECT_EQ(e.staerke[0], 2);
+    EXPECT_EQ(e.namen[0], "Albrecht");
+    EXPECT_EQ(e.laender[0], "Bayern");
+
+    Spiel s;
+    NeuesSpiel(s, e);
+    EXPECT_TRUE(s.g.Computer[0]);
+    EXPECT_EQ(s.g.Staerke[0], 2);
+    EXPECT_FALSE(s.g.Computer[1]);
+    EXPECT_FALSE(s.g.Computer[2]) << "the rival is no computer ruler";
+}
+
+}  // namespace

@@ -60,6 +60,7 @@ TEST_F(Optionsdialog, OpeningShowsTheStoredSettingsWithoutAMessageOrAWrite) {
     EXPECT_EQ(text(*o, "Check1"), "merken");
     EXPECT_EQ(o->position(), Optionen::IMAGE3_MERKEN);
     EXPECT_EQ(text(*o, "Combo1"), "175 %");
+    EXPECT_EQ(o->zuege(), 1) << "no pace stored: \"schnell\"";
 }
 
 TEST_F(Optionsdialog, AFreshProfileOpensOnTheDefaults) {
@@ -76,6 +77,8 @@ TEST_F(Optionsdialog, AFreshProfileOpensOnTheDefaults) {
     EXPECT_EQ(o->regler(), 23);
     EXPECT_EQ(o->position(), Optionen::IMAGE3_MITTIG);
     EXPECT_EQ(text(*o, "Combo1"), "automatisch");
+    EXPECT_EQ(text(*o, "Combo2"), "schnell");
+    EXPECT_EQ(text(*o, "Label14"), "Computerzüge");
 }
 
 // Each click writes its setting at once and says what it did.
@@ -110,6 +113,8 @@ TEST_F(Optionsdialog, EveryClickWritesItsSettingAtOnce) {
         {"", "Combo1", 4, "Fenstergröße", "175", "175 %", "Die neue Fenstergröße gilt ab dem nächsten Start"},
         {"300", "Combo1", 0, "Fenstergröße", "auto", "automatisch",
          "Die neue Fenstergröße gilt ab dem nächsten Start"},
+        {"", "Combo2", 0, "Computerzüge", "langsam", "langsam", ""},
+        {"langsam", "Combo2", 2, "Computerzüge", "sofort", "sofort", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.klick) + " from '" + f.vorher + "'");

@@ -2,6 +2,7 @@
 
 #include "model/Spiel.h"
 #include "support/FakeDialog.h"
+#include "model/Spiel.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -271,4 +272,40 @@ TEST_F(Zug, GivingUpEndsTheTurn) {
     EXPECT_TRUE(s.g.Aufgegeben);
     EXPECT_TRUE(s.z.Norm_Ende);
     EXPECT_NE(s.z.Form, 8);
+}
+
+// A person before a computer ruler is the last of his round for saving and
+// giving up; the save waits for the next round, when every ruler has played.
+TEST_F(Zug, DerLetzteMenschSpeichertZuBeginnDerNaechstenRunde) {
+    Einrichtung e;
+    e.anzahl = 2;
+    e.namen = {"Anna", "Albrecht", "Spieler 3", "Spieler 4"};
+    e.laender = {"Bayern", "Franken", "Land wählen", "Land wählen"};
+    e.computer[1] = true;
+    NeuesSpiel(s, e);
+    HauptschirmOeffnen(s);
+    laufeTimer();
+    int gesichert = 0;
+    s.spielstand.speicherdialog = [&](Spiel& sp) { gesichert += sp.z.i == 0 ? 1 : 100; };
+
+    for (int n = 0; n < 7; ++n) weiter();
+    EXPECT_EQ(s.screen["cmdWeiter"].text, "NÄCHSTER SPIELER");
+    EXPECT_TRUE(s.screen["cmdSpeichern8"].sichtbar);
+    ASSERT_EQ(Hauptsteuerung().klick(s, "cmdSpeichern8"), Steuerung::Ergebnis::Ok);
+    laufeTimer();
+    EXPECT_EQ(s.z.i, 1);
+    EXPECT_TRUE(s.z.ZugLaeuft);
+    EXPECT_EQ(gesichert, 0) << "not in the computer ruler's turn";
+    EXPECT_TRUE(s.z.Sicher);
+
+    // The computer ruler's turn (played here by hand): its page 8 offers no
+    // saving; then the next round begins with the save.
+    for (int n = 0; n < 7; ++n) weiter();
+    EXPECT_FALSE(s.screen["cmdSpeichern8"].sichtbar);
+    EXPECT_EQ(s.screen["cmdWeiter"].text, "NÄCHSTE RUNDE");
+    weiter();
+    s.spielstand.speicherdialog = nullptr;
+    EXPECT_EQ(gesichert, 1);
+    EXPECT_FALSE(s.z.Sicher);
+    EXPECT_EQ(s.z.Jahr, 1400);
 }

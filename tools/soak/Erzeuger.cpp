@@ -98,6 +98,18 @@ QJsonObject Erzeuger::neuesSpiel() {
         mann.append(chance(0.5));
     }
     QJsonObject ng{{"players", spieler}, {"names", namen}, {"lands", lan}, {"male", mann}};
+    // Computer rulers in some rows after the first: they play their turns
+    // between the person's clicks.
+    if (spieler > 1 && chance(0.4)) {
+        QJsonArray computer{false}, staerke{0};
+        for (int k = 1; k < spieler; ++k) {
+            const bool c = chance(0.7);
+            computer.append(c);
+            staerke.append(c ? zahl(0, 3) : 0);
+        }
+        ng["computer"] = computer;
+        ng["strength"] = staerke;
+    }
     if (chance(0.7)) ng["difficulty"] = zahl(0, 5);
     if (chance(0.2)) ng["endless"] = true;
     if (spieler < 4 && chance(0.3)) ng["rival_active"] = true;

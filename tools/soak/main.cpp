@@ -1,7 +1,9 @@
 // valdor-soak: plays random scenarios through valdor-engine, each in its own
 // process, and fails on anything but a clean end: a sanitizer report, a crash,
 // a hang, a game failure (exit 1), an output with a number that is not one
-// (printed as null) or a label showing "inf" or "nan".
+// (printed as null) or a label showing "inf" or "nan". Every fifth run is a
+// seeded game of computer rulers only (`valdor-engine play`) at random
+// strengths and difficulty, which must end with exit 0.
 //
 //   valdor-soak [--engine PATH] [--seconds N] [--count N] [--seed S] [--jobs J]
 //               [--timeout SECONDS] [--failures DIR] [--verbose]
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <iostream>
 #include <mutex>
+#include <random>
 #include <regex>
 #include <string>
 #include <thread>
@@ -54,10 +57,10 @@ struct Lauf {
     QByteArray out, err;
 };
 
-Lauf starte(const Optionen& o, const QString& datei) {
+Lauf starte(const Optionen& o, const QStringList& argumente) {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(o.engine, {"run", datei});
+    p.start(o.engine, argumente);
     Lauf l;
     if (!p.waitForStarted(30000)) {
         l.err = "the engine did not start: " + o.engine.toUtf8();
@@ -119,6 +122,40 @@ std::string pruefeDokument(const QJsonValue& v, const std::string& pfad) {
     }
 }
 
+// A game of computer rulers only (`valdor-engine play`), from the seed: any
+// number of rulers at any strengths and difficulty, to its end or for some
+// years, endless ones too.
+QStringList Partie(std::uint64_t seed) {
+    std::mt19937_64 r(seed);
+    auto zahl = [&r](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(r); };
+    const int spieler = zahl(1, 4);
+    QStringList staerken;
+    for (int k = 0; k < spieler; ++k) staerken << QString::number(zahl(0, 3));
+    QStringList a{"play", "--seed", QString::number(seed), "--players", QString::number(spieler), "--strength",
+                  staerken.join(','), "--difficulty", QString::number(zahl(0, 5))};
+    if (zahl(0, 4) == 0) a << "--endless" << "--years" << QString::number(zahl(5, 120));
+    else if (zahl(0, 3) == 0) a << "--years" << QString::number(zahl(1, 79));
+    return a;
+}
+
+// The problem of a finished game of computer rulers, or an empty text.
+std::string beurteilePartie(const Lauf& l) {
+    std::string err = l.err.toStdString();
+    while (!err.empty() && (err.back() == '\n' || err.back() == '\r')) err.pop_back();
+    if (l.haengt) return "hangs (no end within the time limit)";
+    for (const char* s : {"Sanitizer", "runtime error:", "LeakSanitizer"})
+        if (err.find(s) != std::string::npos) return "sanitizer report: " + err.substr(0, 2000);
+    if (l.code != 0) return "exit code " + std::to_string(l.code) + ": " + err.substr(0, 2000);
+    if (!err.empty()) return "exit 0 with standard error: " + err;
+    QJsonParseError pe;
+    const QJsonDocument d = QJsonDocument::fromJson(l.out, &pe);
+    if (pe.error != QJsonParseError::NoError || !d.isObject()) return "exit 0 without one JSON line";
+    QJsonObject o = d.object();
+    // A game stopped after its years has no end to report.
+    if (o.value("game_over").isNull()) o.remove("game_over");
+    return pruefeDokument(o, "");
+}
+
 // The problem of a finished run, or an empty text.
 std::string beurteile(const Lauf& l) {
     std::string err = l.err.toStdString();
@@ -159,7 +196,7 @@ bool erkunde(const Optionen& o, const QString& ordner, Steuerwissen& wissen) {
     if (!f.open(QIODevice::WriteOnly)) return false;
     f.write(QJsonDocument(sz).toJson(QJsonDocument::Compact));
     f.close();
-    const Lauf l = starte(o, f.fileName());
+    const Lauf l = starte(o, {"run", f.fileName()});
     const std::string problem = beurteile(l);
     if (l.code != 0 || !problem.empty()) {
         std::cerr << "valdor-soak: the probe game failed: " << (problem.empty() ? l.err.toStdString() : problem) << "\n";
@@ -225,7 +262,8 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     const auto ende = start + std::chrono::duration<double>(o.sekunden);
-    std::atomic<long> naechster{0}, fehler{0}, beendet{0}, abgewiesen{0}, kaputtAbgewiesen{0}, schritte{0};
+    std::atomic<long> naechster{0}, fehler{0}, beendet{0}, abgewiesen{0}, kaputtAbgewiesen{0}, schritte{0},
+        partien{0};
     std::mutex ausgabe;
 
     auto arbeiter = [&](int nr) {
@@ -234,6 +272,21 @@ int main(int argc, char** argv) {
             const long k = naechster++;
             if (k >= o.anzahl || std::chrono::steady_clock::now() >= ende) return;
             const std::uint64_t seed = o.seed + static_cast<std::uint64_t>(k);
+            // Every fifth run is a game of computer rulers only.
+            if (k % 5 == 4) {
+                const QStringList argumente = Partie(seed);
+                const Lauf l = starte(o, argumente);
+                const std::string problem = beurteilePartie(l);
+                if (problem.empty()) {
+                    ++partien;
+                    continue;
+                }
+                ++fehler;
+                std::lock_guard<std::mutex> lk(ausgabe);
+                std::cout << "FAIL seed " << seed << " (computer rulers): " << problem
+                          << "\n   repeat: valdor-engine " << argumente.join(' ').toStdString() << std::endl;
+                continue;
+            }
             Erzeuger erz(seed, wissen);
             Szenario sz = erz.naechstes();
             Lauf l;
@@ -245,7 +298,7 @@ int main(int argc, char** argv) {
                 if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
                 f.write(sz.text);
                 f.close();
-                l = starte(o, datei);
+                l = starte(o, {"run", datei});
                 if (sz.fehlerhaft || l.code != 2 || versuch >= 10) break;
                 const std::string err = l.err.toStdString();
                 std::smatch m;
@@ -282,10 +335,10 @@ int main(int argc, char** argv) {
     for (auto& t : faeden) t.join();
 
     const double dauer = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long runs = beendet + abgewiesen + kaputtAbgewiesen + fehler;
-    std::printf("%ld scenarios in %.0f s (seeds %llu..): %ld played to the end, %ld plausible ones refused on the "
-                "way, %ld malformed ones refused, %ld steps played, %ld failed\n",
+    const long runs = beendet + abgewiesen + kaputtAbgewiesen + partien + fehler;
+    std::printf("%ld runs in %.0f s (seeds %llu..): %ld scenarios played to the end, %ld plausible ones refused on "
+                "the way, %ld malformed ones refused, %ld steps played, %ld games of computer rulers, %ld failed\n",
                 runs, dauer, static_cast<unsigned long long>(o.seed), beendet.load(), abgewiesen.load(),
-                kaputtAbgewiesen.load(), schritte.load(), fehler.load());
+                kaputtAbgewiesen.load(), schritte.load(), partien.load(), fehler.load());
     return fehler == 0 ? 0 : 1;
 }
