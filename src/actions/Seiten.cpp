@@ -1,5 +1,7 @@
 #include "actions/Seiten.h"
 
+#include <cstdlib>
+
 #include "actions/Anleihen.h"
 #include "actions/Armee.h"
 #include "actions/Flotte.h"
@@ -12,6 +14,7 @@
 #include "events/Titel.h"
 #include "model/Einnahmen.h"
 #include "model/Jahresbilanz.h"
+#include "core/Helfer.h"
 #include "model/Spiel.h"
 #include "model/Stimmung.h"
 
@@ -61,6 +64,28 @@ void SeiteOeffnen(Spiel& s, int seite) {
         case 8: Einnahmen(s); break;
         default: break;
     }
+    GeldanzeigeNachfuehren(s);
+}
+
+void GeldanzeigeNachfuehren(Spiel& s) {
+    Steuerelement& c = s.screen["lblGeld"];
+    const std::string betrag = NumText(Round(s.w.Gel.toDouble())) + " Taler";
+    if (c.text.empty()) {
+        c.text = Zeilen({"Sie besitzen : ", betrag});
+        return;
+    }
+    const std::size_t zeile = c.text.rfind('\n');
+    if (zeile == std::string::npos) return;
+    const std::string letzte = c.text.substr(zeile + 1);
+    const std::string endung = " Taler";
+    if (letzte.size() <= endung.size() || letzte.compare(letzte.size() - endung.size(), endung.size(), endung) != 0)
+        return;
+    const std::string zahl = letzte.substr(0, letzte.size() - endung.size());
+    char* ende = nullptr;
+    const double geschrieben = std::strtod(zahl.c_str(), &ende);
+    if (ende == zahl.c_str() || *ende != '\0') return;
+    if (Round(geschrieben) == Round(s.w.Gel.toDouble())) return;
+    c.text = c.text.substr(0, zeile + 1) + betrag;
 }
 
 void SeiteVerlassen(Spiel& s, int seite) {

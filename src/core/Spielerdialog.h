@@ -49,13 +49,4 @@ public:
     virtual std::string Fenster(Bildschirm& f) = 0;
 };
 
-// The per-user settings store, section "Options". Every read goes to the store
-// and every write is immediate; a missing key reads as the caller's default.
-class Einstellungen {
-public:
-    virtual ~Einstellungen() = default;
-    virtual std::string ReadSetting(const std::string& key, const std::string& def) = 0;
-    virtual void WriteSetting(const std::string& key, const std::string& value) = 0;
-};
-
 }  // namespace valdor

@@ -1,6 +1,7 @@
 #include "core/Zufall.h"
 
 #include <chrono>
+#include <sstream>
 
 namespace valdor {
 
@@ -16,6 +17,24 @@ void Zufall::script(std::vector<double> draws) {
 void Zufall::seed(std::uint64_t s) {
     gen_.seed(s);
     seeded_ = true;
+}
+
+std::string Zufall::zustand() const {
+    std::ostringstream o;
+    o << gen_;
+    return o.str();
+}
+
+bool Zufall::zustandSetzen(const std::string& text) {
+    std::istringstream i(text);
+    std::mt19937_64 g;
+    i >> g;
+    if (i.fail()) return false;
+    i >> std::ws;
+    if (!i.eof()) return false;
+    gen_ = g;
+    seeded_ = true;
+    return true;
 }
 
 double Zufall::Rnd() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace valdor {
@@ -34,6 +35,12 @@ public:
 
     // A uniform number in [0, 1).
     double Rnd();
+
+    // The generator's state as text (scripted draws are not part of it), so
+    // a saved game can go on with the draws it would have had; and back:
+    // false, and nothing changed, for text that is no such state.
+    std::string zustand() const;
+    bool zustandSetzen(const std::string& text);
 
     // Called with every value Rnd() returns (draw logs, tests counting draws).
     void setObserver(std::function<void(double)> f) { observer_ = std::move(f); }

@@ -28,6 +28,13 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
         // the harvest and the credit limit are computed from it.
         {"Jahr", {1399, 32766}},
         {"Form", {0, 8}},
+        // People, land, grain and money: what the game can hold. Nobody owes
+        // people, land or grain; money may be owed, credit never is.
+        {"Vol", {0, 1000000}},
+        {"Bod", {0, 100000000}},
+        {"Kor", {0, 100000000}},
+        {"Gel", {-100000000, 100000000}},
+        {"Kre", {0, 100000000}},
         // Table rows and pictures.
         {"Tit", {1, 10}},
         {"Wappen", {1, 4}},
@@ -72,6 +79,13 @@ std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis)
     const auto it = bereiche.find(basis);
     if (it == bereiche.end()) return std::nullopt;
     return it->second;
+}
+
+std::string Widerspruch(const Spiel& s) {
+    if (s.g.OeSlot > 0 && s.g.OeSlot < s.z.Anzahl)
+        return "\"OeSlot\" " + std::to_string(s.g.OeSlot) + " is the slot of a player (players 0.." +
+               std::to_string(s.z.Anzahl - 1) + "): the rival takes a free slot, or 0 for none";
+    return {};
 }
 
 const std::vector<std::string>* TexteVon(const std::string& basis) {

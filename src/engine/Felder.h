@@ -99,9 +99,14 @@ std::string ausJson(const QJsonValue& j, T& v) {
 // alone limits it. A value outside is refused, so a scenario cannot build a
 // state the rules never hold.
 struct Wertebereich {
-    int lo, hi;
+    long long lo, hi;
 };
 std::optional<Wertebereich> BereichVon(const Spiel& s, const std::string& basis);
+
+// What a set left that the game itself can never reach and would fail on:
+// empty when the state holds together. The rival sits in a slot no player
+// holds (0: no rival).
+std::string Widerspruch(const Spiel& s);
 
 // The texts a text field may hold where the rules read it as a mark (the war
 // marks Kriegswahl2..4: "", "K" or "F"); nullptr for a free text.
@@ -121,6 +126,20 @@ std::string ausJsonImBereich(const QJsonValue& j, T& v, const Wertebereich* b) {
             if (neu < b->lo || neu > b->hi)
                 return "expected a whole number " + std::to_string(b->lo) + ".." + std::to_string(b->hi) + ", got " +
                        std::to_string(neu);
+            v = neu;
+            return {};
+        }
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, Currency>) {
+        if (b) {
+            T neu = v;
+            const std::string fehler = ausJson(j, neu);
+            if (!fehler.empty()) return fehler;
+            double d;
+            if constexpr (std::is_same_v<T, Currency>) d = neu.toDouble();
+            else d = neu;
+            if (!(d >= static_cast<double>(b->lo) && d <= static_cast<double>(b->hi)))
+                return std::string(std::is_same_v<T, Currency> ? "expected an amount " : "expected a number ") +
+                       std::to_string(b->lo) + ".." + std::to_string(b->hi) + ", got " + NumText(j.toDouble());
             v = neu;
             return {};
         }

@@ -194,9 +194,10 @@ void Motordialog::SpieleSound(const std::string& name, int mode) {
     p_.schreibe({{"sound", q(name)}, {"mode", mode}});
 }
 
-std::string Speichereinstellungen::ReadSetting(const std::string& key, const std::string& def) {
-    auto it = werte.find(key);
-    return it == werte.end() ? def : it->second;
+std::optional<std::string> Speichereinstellungen::Wert(const std::string& key) {
+    const auto it = werte.find(key);
+    if (it == werte.end()) return std::nullopt;
+    return it->second;
 }
 
 QJsonObject Fenstereintrag(const Bildschirm& f) {

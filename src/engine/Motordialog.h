@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 
 namespace valdor {
@@ -105,9 +106,14 @@ bool TimerRunde(Spiel& s, const std::function<Bildschirm*()>& schirm, long& tick
 // engine never writes the user's settings file.
 class Speichereinstellungen : public Einstellungen {
 public:
-    std::string ReadSetting(const std::string& key, const std::string& def) override;
-    void WriteSetting(const std::string& key, const std::string& value) override { werte[key] = value; }
     std::map<std::string, std::string> werte;
+
+protected:
+    std::optional<std::string> Wert(const std::string& key) override;
+    bool Ablegen(const std::string& key, const std::string& wert) override {
+        werte[key] = wert;
+        return true;
+    }
 };
 
 }  // namespace valdor::engine

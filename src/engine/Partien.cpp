@@ -165,7 +165,8 @@ Ergebnis Spielen(const Auftrag& a, long long nummer, std::uint64_t seed, Zeitant
         e.namen[n] = Anfang::NAMEN_MANN[n];
         e.laender[n] = Anfang::LAENDER[n];
         e.computer[n] = true;
-        e.staerke[n] = StaerkeVon(a, nummer, k);
+        // Seats past the players' count stay empty; only the players have a strength.
+        e.staerke[n] = k < a.spieler ? StaerkeVon(a, nummer, k) : 0;
         r.staerke[n] = e.staerke[n];
     }
     NeuesSpiel(s, e);

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "core/Einstellungen.h"
 #include "core/Zufall.h"
 #include "engine/Felder.h"
 #include "engine/Netzlauf.h"
@@ -25,7 +26,9 @@
 #include "engine/Herrscherschritte.h"
 #include "herrscher/Herrscherdialog.h"
 #include "herrscher/Herrscherlauf.h"
-#include "engine/Schale.h"
+#include "engine/Schalenstapel.h"
+#include "persistence/Dateien.h"
+#include "persistence/Rekorddateien.h"
 #include "model/Spiel.h"
 #include "records/Rekorde.h"
 #include "persistence/SpielstandDatei.h"
@@ -57,6 +60,21 @@ public:
 
 private:
     Protokoll& p_;
+};
+
+// The record list files of the user folder, as the game reads and writes
+// them; their log lines go to the run's log, and a record carries the
+// engine's fixed date so that a run repeats.
+class Motorrekorddateien : public Rekorddateien {
+public:
+    explicit Motorrekorddateien(engine::Protokoll& p) : p_(p) {}
+    void Protokoll(const std::string& zeile) override {
+        p_.schreibe({{"main_log", QString::fromStdString(zeile)}});
+    }
+    std::string Heute() override { return "01.01.00"; }
+
+private:
+    engine::Protokoll& p_;
 };
 
 class Lauf {
@@ -104,8 +122,10 @@ private:
     Motordialog ui_{p_};
     Motorlog log_{p_};
     Speichereinstellungen cfg_;
-    // The record lists in memory, each starting as the default list.
+    // The record lists in memory, each starting as the default list; with
+    // "record_files" the files of the user folder instead.
     Rekordspeicher rekorde_;
+    std::unique_ptr<Rekordablage> rekordDateien_;
     Zufall zufall_;
     Spiel s_;
     // The computer rulers and the port that answers for them in their turns.
@@ -136,8 +156,10 @@ void Bedienbar(const Anfang& a, const std::string& name) {
 
 void Lauf::pruefen() {
     nurBekannte(sz_,
-                {"new_game", "load", "menu", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws", "net"},
+                {"new_game", "load", "menu", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws",
+                 "record_files", "net"},
                 "");
+    (void)schalter(sz_, "record_files", "");
     if (sz_.contains("net")) {
         (void)NetzvorgabeLesen(sz_.value("net"));
         if (sz_.contains("load")) throw SzenarioFehler("a network game begins with \"new_game\", not with \"load\"");
@@ -204,6 +226,7 @@ void Lauf::dienste() {
     if (!cfg.isUndefined() && !cfg.isObject()) throw SzenarioFehler("\"settings\" must be an object");
     const QJsonObject werteCfg = cfg.toObject();
     for (auto it = werteCfg.begin(); it != werteCfg.end(); ++it) {
+        if (!opt::Suche(s(it.key()))) throw SzenarioFehler("settings." + s(it.key()) + " is not a setting of the game");
         if (!it.value().isString())
             throw SzenarioFehler("settings." + s(it.key()) + " must be a text (settings are stored as text), got " +
                                  JsonTyp(it.value()));
@@ -233,8 +256,13 @@ void Lauf::dienste() {
     p_.zustand = [this] { return zustand(); };
     s_.zufall = &zufall_;
     s_.cfg = &cfg_;
-    for (int liste = 0; liste < REKORD_LISTEN; ++liste) rekorde_.dateien[liste] = ListeSchreiben(StandardListe());
-    s_.rekorde = &rekorde_;
+    if (schalter(sz_, "record_files", "")) {
+        rekordDateien_ = std::make_unique<Motorrekorddateien>(p_);
+        s_.rekorde = rekordDateien_.get();
+    } else {
+        for (int liste = 0; liste < REKORD_LISTEN; ++liste) rekorde_.dateien[liste] = ListeSchreiben(StandardListe());
+        s_.rekorde = &rekorde_;
+    }
 
     // The browser: the address is logged, and it always opens.
     auto browser = [this](const std::string& adresse) {
@@ -250,17 +278,7 @@ void Lauf::dienste() {
     dienste_.zufall = &zufall_;
     dienste_.browser = browser;
     dienste_.textdatei = [](const std::string& name, std::vector<std::string>& zeilen) {
-        QFile f(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        const QStringList teile = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        zeilen.clear();
-        for (QString z : teile) {
-            if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
-            zeilen.push_back(z.toStdString());
-        }
-        // A last line break ends the last line; it opens no empty one.
-        if (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
-        return true;
+        return TextdateiLesen(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name), zeilen);
     };
     dienste_.vorhanden = [](const std::string& name) {
         return QFileInfo::exists(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
@@ -286,6 +304,12 @@ void Lauf::laden() {
         std::string text = e.text;
         for (std::size_t pos; (pos = text.find("\r\n")) != std::string::npos;) text.replace(pos, 2, " / ");
         throw SzenarioFehler("the savegame \"" + s(name) + "\" was refused: \"" + e.titel + "\": " + text);
+    }
+    // The savegame's side file holds the draws the game would have had; a
+    // seed or a list of draws of the scenario wins over it.
+    if (s_.snap) {
+        if (sz_.contains("seed") || sz_.contains("rnd")) s_.snap->zufall.clear();
+        else if (!s_.snap->zufall.empty()) mitSeed_ = false;
     }
     setze(sz_.value("set").toObject(), false);
     HauptschirmOeffnen(s_);
@@ -550,7 +574,7 @@ bool Lauf::menue() {
     menue->info = [this] { stapel_->Oeffnen("frmInfo"); };
     menue->tipps = [this] { stapel_->Oeffnen("frmTip"); };
     menue->beendenProzedur = [this] {
-        cfg_.WriteSetting("Ende", "1");
+        cfg_.Schreibe(opt::Ende, "1");
         for (const char* zeile : {"- exit game -", "-------------"}) log_.MainLog(zeile);
     };
     menue->programmEnde = [&] { wahl = Wahl::Ende; };
@@ -596,6 +620,8 @@ void Lauf::setze(const QJsonObject& werte, bool imSchritt) {
         const std::string fehler = Setze(s_, s(it.key()), it.value(), imSchritt);
         if (!fehler.empty()) throw SzenarioFehler("set: " + fehler);
     }
+    const std::string widerspruch = Widerspruch(s_);
+    if (!widerspruch.empty()) throw SzenarioFehler("set: " + widerspruch);
 }
 
 // The main screen's timers and those of the window the player opened over it
@@ -764,10 +790,11 @@ Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch, const Fen
     Laufergebnis r;
     auto fehler = [&](int code, int schritt, const std::string& text) {
         r.code = code;
-        r.fehler = "step " + std::to_string(schritt) + ": " + text;
+        std::string zeile = text;
         // One line on standard error, whatever the message holds.
-        for (char& c : r.fehler)
+        for (char& c : zeile)
             if (c == '\n' || c == '\r') c = ' ';
+        r.fehler = "step " + std::to_string(schritt) + ": " + Sichtbar(zeile);
         r.ausgabe.clear();
     };
 
@@ -779,6 +806,12 @@ Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch, const Fen
     }
     if (!doc.isObject()) {
         fehler(2, -1, "the scenario must be a JSON object");
+        return r;
+    }
+    try {
+        keinNul(doc.object());
+    } catch (const SzenarioFehler& e) {
+        fehler(2, -1, e.what());
         return r;
     }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Schale.h"
+#include "engine/Schalenstapel.h"
 
 namespace valdor::engine {
 

@@ -1,5 +1,7 @@
 #include "engine/Szenariopruefung.h"
 
+#include <cstdio>
+
 #include <cmath>
 
 #include "engine/Felder.h"
@@ -140,6 +142,40 @@ void unterschritteListe(const QJsonValue& v, const std::string& name, const std:
             unterschrittPruefen(a[k]);
         } catch (const SzenarioFehler& e) {
             throw SzenarioFehler(name + " " + std::to_string(k) + ": " + e.what());
+        }
+    }
+}
+
+std::string Sichtbar(const std::string& text) {
+    std::string t;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
+            t += esc;
+        } else {
+            t += c;
+        }
+    }
+    return t;
+}
+
+void keinNul(const QJsonValue& v, const std::string& wo) {
+    const auto pruefe = [&](const QString& text, const std::string& stelle) {
+        if (text.contains(QChar(u'\0')))
+            throw SzenarioFehler(stelle + " holds a NUL character: \"" + Sichtbar(text.toStdString()) + "\"");
+    };
+    if (v.isString()) {
+        pruefe(v.toString(), wo.empty() ? "the scenario" : wo);
+    } else if (v.isArray()) {
+        const QJsonArray a = v.toArray();
+        for (qsizetype k = 0; k < a.size(); ++k) keinNul(a[k], wo + "[" + std::to_string(k) + "]");
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const std::string stelle = (wo.empty() ? "" : wo + ".") + it.key().toStdString();
+            pruefe(it.key(), "a key of " + (wo.empty() ? std::string("the scenario") : wo));
+            keinNul(it.value(), stelle);
         }
     }
 }

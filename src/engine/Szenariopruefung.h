@@ -37,4 +37,13 @@ void unterschrittPruefen(const QJsonValue& v);
 // A list of such steps; an error names the step as `name n`.
 void unterschritteListe(const QJsonValue& v, const std::string& name, const std::string& schluessel);
 
+// No text of the scenario — a key, a name, a path — may hold a NUL
+// character: Qt cuts a file name at it and a message would be cut there too.
+// SzenarioFehler naming the place (`steps[2].click`) and the text with the
+// character escaped.
+void keinNul(const QJsonValue& v, const std::string& wo = "");
+// The text with every control character written as \uXXXX, so that a
+// message stays one readable line.
+std::string Sichtbar(const std::string& text);
+
 }  // namespace valdor::engine

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <iostream>
 
-#include "engine/Kommandozeile.h"
+#include "engine/Hauptprogramm.h"
 
 int main(int argc, char** argv) {
     // The event loop of a network game's sockets and waits.

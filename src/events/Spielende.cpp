@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "model/Punkte.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
-#include "persistence/Optionen.h"
 
 namespace valdor {
 
 std::string Webseite(Einstellungen* cfg) {
     if (!cfg) return {};
-    const std::string wert = cfg->ReadSetting(opt::Webseite.key, opt::Webseite.def);
+    const std::string wert = cfg->Lies(opt::Webseite);
     const auto anfang = wert.find_first_not_of(" \t\r\n");
     if (anfang == std::string::npos) return {};
     return wert.substr(anfang, wert.find_last_not_of(" \t\r\n") - anfang + 1);
@@ -134,7 +134,7 @@ void AbschiedZeigen(Spiel& s) {
     s.FensterZeigen(std::move(f));
 }
 
-bool SoundAn(const Spiel& s) { return !s.cfg || s.cfg->ReadSetting("Sound", "on") == "on"; }
+bool SoundAn(const Spiel& s) { return !s.cfg || s.cfg->An(opt::Sound); }
 
 void Schritt(const std::function<void(Spiel&)>& f, Spiel& s) {
     if (f) f(s);
@@ -226,6 +226,12 @@ void CheckGameEnd(Spiel& s, bool jahrFertig, const Jahresendeschritte& schritte)
             for (int k = 0; k < z.Anzahl; ++k)
                 if (k != z.i && !s.rec(k).end_Sp) alle = false;
             if (z.j < 80 && alle) z.AlleAus = true;
+            // Computer rulers do not play on for nobody: the game ends with
+            // its last person (an endless game would never end).
+            bool mensch = false;
+            for (int k = 0; k < z.Anzahl; ++k)
+                if (k != z.i && !s.rec(k).end_Sp && !s.g.Computer[static_cast<std::size_t>(k)]) mensch = true;
+            if (!ComputerAmZug(s) && !mensch) z.AlleAus = true;
         }
         SpeichereSpieler(s, z.i);
         // Aktive only falls here, so only a departure can empty the game.

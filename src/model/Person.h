@@ -9,60 +9,62 @@
 namespace valdor {
 
 struct Person {
-    bool Mann = true;
-    Currency Gel;
-    Currency Kre;
-    Currency Kor;
-    double Bod = 0;
-    Long Vol = 0;
-    std::string Lan;
-    std::string Nam;
-    Integer Tit = 1;
-    double MP = 0;
-    double KM = 0;
-    double GH = 20;
-    double ST = 5;
-    Integer AusJahre = 0;
-    Integer Sold = 6;
-    double Moral = 5;
-    Integer Wappen = 1;
-    Integer KopfBild = 0;
-    Integer Seu = 15;
-    Integer Ausr = 0;
-    Integer Ausb = 0;
-    double AWert = 100;
-    bool Krieg = false;
-    bool AGr = false;
-    bool Krieg2 = false;
-    bool Krieg3 = false;
-    bool Krieg4 = false;
-    Integer JT = 3;
-    Integer PZ = 2;
-    Integer SD = 2;
-    Integer RT = 0;
-    Integer Kraft = 0;
-    double Verl = 0;
-    bool Heirat = false;
-    Integer AL1 = 0;
-    Integer AL2 = 0;
-    Integer AL3 = 0;
-    Integer AL4 = 0;
-    Integer Zol = 15;
-    // Fleet (loaded and stored only while Tit > 4).
+    bool Mann = true;          // the ruler is male (selects the title words)
+    Currency Gel;              // money in Taler
+    Currency Kre;              // credit owed
+    Currency Kor;              // grain stock in Maß
+    double Bod = 0;            // land in hectares
+    Long Vol = 0;              // population
+    std::string Lan;           // name of the land
+    std::string Nam;           // name of the ruler
+    Integer Tit = 1;           // title 1..10 (10: "Valdor")
+    double MP = 0;             // market places
+    double KM = 0;             // grain mills
+    double GH = 20;            // farmsteads (Gehöfte)
+    double ST = 5;             // roads (Strassen)
+    Integer AusJahre = 0;      // the year count j when the ruler left the game
+    Integer Sold = 6;          // soldiers' pay level (0 is read as 6)
+    double Moral = 5;          // soldiers' morale
+    Integer Wappen = 1;        // coat of arms 1..4
+    Integer KopfBild = 0;      // portrait index
+    Integer Seu = 15;          // tax rate in percent (Steuer)
+    Integer Ausr = 0;          // the army's equipment level (Ausrüstung)
+    Integer Ausb = 0;          // the army's training level (Ausbildung)
+    double AWert = 100;        // value of one share of this land (Aktienwert)
+    bool Krieg = false;        // at war with anyone
+    bool AGr = false;          // the army is attacking (Angriff)
+    bool Krieg2 = false;       // at war with the first other slot (ascending, own slot skipped)
+    bool Krieg3 = false;       // ... with the second other slot
+    bool Krieg4 = false;       // ... with the third other slot
+    Integer JT = 3;            // justice level 1..5 (Justiz)
+    Integer PZ = 2;            // gendarmes (Polizei)
+    Integer SD = 2;            // soldiers (Söldner)
+    Integer RT = 0;            // riders (Reiter)
+    Integer Kraft = 0;         // the army's striking power (Schlagkraft)
+    double Verl = 0;           // military losses not yet made good (Verluste)
+    bool Heirat = false;       // the ruler is married
+    Integer AL1 = 0;           // shares held in the own land (1000 per land; Anteile)
+    Integer AL2 = 0;           // shares in the land of the first other slot
+    Integer AL3 = 0;           // ... of the second other slot
+    Integer AL4 = 0;           // ... of the third other slot
+    Integer Zol = 15;          // customs rate in percent (Zoll)
+    // Fleet (loaded and stored only while Tit > 4). HS are trading ships
+    // (Handelsschiffe), KS warships (Kriegsschiffe); "_Hafen" in port, "_Bau"
+    // being built; 1, 2, 3 the voyage stage and Am, Af, As the region
+    // (America, Africa, Asia).
     Integer HS_Hafen = 0, HS_Bau = 0, KS_Hafen = 0, KS_Bau = 0;
     Integer HS1_Am = 0, KS1_Am = 0, HS1_Af = 0, KS1_Af = 0, HS1_As = 0, KS1_As = 0;
     Integer HS2_Am = 0, KS2_Am = 0, HS2_Af = 0, KS2_Af = 0, HS2_As = 0, KS2_As = 0;
     Integer HS3_Am = 0, KS3_Am = 0, HS3_Af = 0, KS3_Af = 0, HS3_As = 0, KS3_As = 0;
-    Long Kol_Am = 0, Kol_Af = 0, Kol_As = 0;
-    Currency Inv_Am, Inv_Af, Inv_As;
-    Integer Stim = 5;
-    Integer Schulden_Zeit = 2;
-    bool Turm = false;
-    Integer Castle = 1;
-    Integer Punkte = 0;
-    bool end_Sp = false;
-    bool Valdor_Titel = false;
-
+    Long Kol_Am = 0, Kol_Af = 0, Kol_As = 0;  // colony sizes in qKM
+    Currency Inv_Am, Inv_Af, Inv_As;          // money sent with the fleet to the region
+    Integer Stim = 5;           // mood of the people (Stimmung)
+    Integer Schulden_Zeit = 2;  // years left to repay the credit
+    bool Turm = false;          // the ruler sits in the debtors' tower
+    Integer Castle = 1;         // castle level 1..5
+    Integer Punkte = 0;         // points of the last year-end valuation
+    bool end_Sp = false;        // the ruler has left the game (dead, bankrupt or given up)
+    bool Valdor_Titel = false;  // the ruler has reached the top title
     // Start values of a new game for ease index E (Erleichterung).
     void Startwerte(int E);
 
@@ -84,14 +86,25 @@ struct Person {
     // The 28 fleet fields, in declaration order.
     template <typename V>
     void flotte(V&& v) {
-        v("HS_Hafen", HS_Hafen); v("HS_Bau", HS_Bau); v("KS_Hafen", KS_Hafen); v("KS_Bau", KS_Bau);
-        v("HS1_Am", HS1_Am); v("KS1_Am", KS1_Am); v("HS1_Af", HS1_Af); v("KS1_Af", KS1_Af);
-        v("HS1_As", HS1_As); v("KS1_As", KS1_As); v("HS2_Am", HS2_Am); v("KS2_Am", KS2_Am);
-        v("HS2_Af", HS2_Af); v("KS2_Af", KS2_Af); v("HS2_As", HS2_As); v("KS2_As", KS2_As);
-        v("HS3_Am", HS3_Am); v("KS3_Am", KS3_Am); v("HS3_Af", HS3_Af); v("KS3_Af", KS3_Af);
-        v("HS3_As", HS3_As); v("KS3_As", KS3_As); v("Kol_Am", Kol_Am); v("Kol_Af", Kol_Af);
-        v("Kol_As", Kol_As); v("Inv_Am", Inv_Am); v("Inv_Af", Inv_Af); v("Inv_As", Inv_As);
+        Flottenfelder(*this, v);
+    }
+    template <typename V>
+    void flotte(V&& v) const {
+        Flottenfelder(*this, v);
     }
 };
+
+// The 28 fleet fields of a record or of the working copy, in declaration
+// order (both name them alike).
+template <typename P, typename V>
+void Flottenfelder(P& p, V& v) {
+    v("HS_Hafen", p.HS_Hafen); v("HS_Bau", p.HS_Bau); v("KS_Hafen", p.KS_Hafen); v("KS_Bau", p.KS_Bau);
+    v("HS1_Am", p.HS1_Am); v("KS1_Am", p.KS1_Am); v("HS1_Af", p.HS1_Af); v("KS1_Af", p.KS1_Af);
+    v("HS1_As", p.HS1_As); v("KS1_As", p.KS1_As); v("HS2_Am", p.HS2_Am); v("KS2_Am", p.KS2_Am);
+    v("HS2_Af", p.HS2_Af); v("KS2_Af", p.KS2_Af); v("HS2_As", p.HS2_As); v("KS2_As", p.KS2_As);
+    v("HS3_Am", p.HS3_Am); v("KS3_Am", p.KS3_Am); v("HS3_Af", p.HS3_Af); v("KS3_Af", p.KS3_Af);
+    v("HS3_As", p.HS3_As); v("KS3_As", p.KS3_As); v("Kol_Am", p.Kol_Am); v("Kol_Af", p.Kol_Af);
+    v("Kol_As", p.Kol_As); v("Inv_Am", p.Inv_Am); v("Inv_Af", p.Inv_Af); v("Inv_As", p.Inv_As);
+}
 
 }  // namespace valdor

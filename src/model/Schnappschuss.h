@@ -5,6 +5,7 @@
 // SchnappschussZurueck at the next turn start).
 
 #include <array>
+#include <string>
 
 #include "core/Zahlen.h"
 #include "model/Person.h"
@@ -23,6 +24,9 @@ struct Schnappschuss {
     bool HilfeAn = false, Endlos = false, OeAktiv = false, CheatsAn = false;
     // Moral and Sold were read from the file (section H).
     bool armeeGelesen = false;
+    // The random generator's state when the snapshot was taken (kept in the
+    // savegame's side file); empty: the game goes on with the draws it has.
+    std::string zufall;
     // "Speichern und Beenden" saved the game: the program closes now.
     bool beenden = false;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Einstellungen.h"
 #include "core/Logbuch.h"
 #include "core/Spielerdialog.h"
 #include "core/Zahlen.h"
@@ -81,13 +82,11 @@ struct Arbeitskopie {
     }
     template <typename V>
     void flotte(V&& v) {
-        v("HS_Hafen", HS_Hafen); v("HS_Bau", HS_Bau); v("KS_Hafen", KS_Hafen); v("KS_Bau", KS_Bau);
-        v("HS1_Am", HS1_Am); v("KS1_Am", KS1_Am); v("HS1_Af", HS1_Af); v("KS1_Af", KS1_Af);
-        v("HS1_As", HS1_As); v("KS1_As", KS1_As); v("HS2_Am", HS2_Am); v("KS2_Am", KS2_Am);
-        v("HS2_Af", HS2_Af); v("KS2_Af", KS2_Af); v("HS2_As", HS2_As); v("KS2_As", KS2_As);
-        v("HS3_Am", HS3_Am); v("KS3_Am", KS3_Am); v("HS3_Af", HS3_Af); v("KS3_Af", KS3_Af);
-        v("HS3_As", HS3_As); v("KS3_As", KS3_As); v("Kol_Am", Kol_Am); v("Kol_Af", Kol_Af);
-        v("Kol_As", Kol_As); v("Inv_Am", Inv_Am); v("Inv_Af", Inv_Af); v("Inv_As", Inv_As);
+        Flottenfelder(*this, v);
+    }
+    template <typename V>
+    void flotte(V&& v) const {
+        Flottenfelder(*this, v);
     }
 };
 

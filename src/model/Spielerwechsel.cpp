@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Helfer.h"
+#include "model/Flottenkopie.h"
 #include "model/Netzdienst.h"
 #include "model/Spiel.h"
 
@@ -44,13 +45,7 @@ void LadeSpieler(Spiel& s, int k) {
     w.AWert1 = p.AWert;
 
     if (w.Tit > 4) {
-        w.HS_Hafen = p.HS_Hafen; w.HS_Bau = p.HS_Bau; w.KS_Hafen = p.KS_Hafen; w.KS_Bau = p.KS_Bau;
-        w.HS1_Am = p.HS1_Am; w.KS1_Am = p.KS1_Am; w.HS1_Af = p.HS1_Af; w.KS1_Af = p.KS1_Af;
-        w.HS1_As = p.HS1_As; w.KS1_As = p.KS1_As; w.HS2_Am = p.HS2_Am; w.KS2_Am = p.KS2_Am;
-        w.HS2_Af = p.HS2_Af; w.KS2_Af = p.KS2_Af; w.HS2_As = p.HS2_As; w.KS2_As = p.KS2_As;
-        w.HS3_Am = p.HS3_Am; w.KS3_Am = p.KS3_Am; w.HS3_Af = p.HS3_Af; w.KS3_Af = p.KS3_Af;
-        w.HS3_As = p.HS3_As; w.KS3_As = p.KS3_As; w.Kol_Am = p.Kol_Am; w.Kol_Af = p.Kol_Af;
-        w.Kol_As = p.Kol_As; w.Inv_Am = p.Inv_Am; w.Inv_Af = p.Inv_Af; w.Inv_As = p.Inv_As;
+        FlotteKopieren(w, p);
     }
 
     LadeVergleich(s, k);
@@ -172,15 +167,7 @@ void SpeichereSpieler(Spiel& s, int k) {
     p.Ausb = w.Ausb; p.Sold = w.Sold; p.Moral = w.Moral;
 
     if (w.Tit > 4) {
-        p.HS_Hafen = w.HS_Hafen; p.HS_Bau = w.HS_Bau; p.KS_Hafen = w.KS_Hafen; p.KS_Bau = w.KS_Bau;
-        p.HS1_Am = w.HS1_Am; p.KS1_Am = w.KS1_Am; p.HS1_Af = w.HS1_Af; p.KS1_Af = w.KS1_Af;
-        p.HS1_As = w.HS1_As; p.KS1_As = w.KS1_As;
-        p.HS2_Am = CIntClamp(w.HS2_Am); p.KS2_Am = w.KS2_Am;
-        p.HS2_Af = CIntClamp(w.HS2_Af); p.KS2_Af = w.KS2_Af;
-        p.HS2_As = CIntClamp(w.HS2_As); p.KS2_As = w.KS2_As;
-        p.HS3_Am = w.HS3_Am; p.KS3_Am = w.KS3_Am; p.HS3_Af = w.HS3_Af; p.KS3_Af = w.KS3_Af;
-        p.HS3_As = w.HS3_As; p.KS3_As = w.KS3_As; p.Kol_Am = w.Kol_Am; p.Kol_Af = w.Kol_Af;
-        p.Kol_As = w.Kol_As; p.Inv_Am = w.Inv_Am; p.Inv_Af = w.Inv_Af; p.Inv_As = w.Inv_As;
+        FlotteKopieren(p, w);
     }
 
     if (s.z.Change) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "model/Spiel.h"
 
@@ -41,10 +42,10 @@ constexpr std::array<Stimmungswort, 11> kSeite5{{
 // orange when they are close to rising; with the "Design" style the text turns
 // dark red then.
 void Faerben(Spiel& s, const char* name, const char* ruhigerGrund) {
-    const bool ruhig = s.w.Stim > 2;
+    const bool ruhig = !Unruhig(s.w.Stim);
     Steuerelement& c = s.screen[name];
     c.hintergrund = ruhig ? ruhigerGrund : HELLORANGE;
-    const bool design = s.cfg && s.cfg->ReadSetting("Design", "0") == "1";
+    const bool design = s.cfg && s.cfg->An(opt::Design);
     c.farbe = design ? (ruhig ? SCHWARZ : DUNKELROT) : "";
 }
 

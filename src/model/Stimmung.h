@@ -10,6 +10,10 @@ namespace valdor {
 
 struct Spiel;
 
+// The people are close to rising: the mood labels turn orange (and, in the
+// old style, their text dark red), and page 7 paints its mood band so.
+inline bool Unruhig(Integer stim) { return stim <= 2; }
+
 // One random step: -1, 0 or +1.
 int Zufallsschritt(Spiel& s, Long f, Long u);
 // The yearly mood step, after the population of page 7.

@@ -1,5 +1,6 @@
 #include "net/Netzdialog.h"
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "core/Logbuch.h"
 #include "core/Spielerdialog.h"
@@ -36,7 +37,7 @@ Netzdialog::Netzdialog(Schalendienste& d, Transport& t, std::string version, int
     screen_["Text1"].aktiv = false;
     adresse_ = t_.Adresse();
     screen_.setText("Text3", adresse_);
-    screen_.setText("Text2", d_.cfg ? d_.cfg->ReadSetting("Netz", "localhost") : "localhost");
+    screen_.setText("Text2", d_.cfg ? d_.cfg->Lies(opt::Netz) : "localhost");
     screen_.setText("Command2", kEroeffnen);
     screen_.setText("Command3", "&Verbinde...");
     screen_.setText("Command1", "&Abbruch");
@@ -230,7 +231,7 @@ void Netzdialog::GastFolgen() {
         Status("Verbindung hergestellt");
         screen_["Command1"].aktiv = false;
         screen_.zeige("Command3", false);
-        if (d_.cfg) d_.cfg->WriteSetting("Netz", screen_["Text2"].text);
+        if (d_.cfg) d_.cfg->Schreibe(opt::Netz, screen_["Text2"].text);
         screen_.setText("lblV1", "Warte auf den Startschuss...");
         screen_.zeige("lblV1", true);
         // The whole dialog waits for the host.

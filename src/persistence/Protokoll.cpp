@@ -1,5 +1,7 @@
 #include "persistence/Protokoll.h"
+#include "core/Einstellungen.h"
 
+#include "persistence/Dateien.h"
 #include "persistence/Einstellungsspeicher.h"
 #include "persistence/Pfade.h"
 
@@ -29,7 +31,9 @@ LogErgebnis Anhaengen(const QString& pfad, QStringList (*kopf)(), const QStringL
     for (const QString& z : alle) daten += z.toUtf8() + "\r\n";
 
     // Append even when the file exists but cannot be read: a header written
-    // twice is harmless, a truncated journal is not.
+    // twice is harmless, a truncated journal is not. Something that is not a
+    // file (a FIFO would block) is never opened.
+    if (QFileInfo::exists(pfad) && !RegulaereDatei(pfad)) return Fehler(pfad, QStringLiteral("keine Datei"));
     QFile f(pfad);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return Fehler(pfad, f.errorString());
     if (f.write(daten) != daten.size() || !f.flush()) return Fehler(pfad, f.errorString());
@@ -63,10 +67,8 @@ void Logdateien::MainLog(const std::string& zeile) { (void)valdor::MainLog(QStri
 void Logdateien::RunLog(const std::string& zeile) { (void)valdor::RunLog(QString::fromStdString(zeile)); }
 
 bool FileExists(const QString& path) {
-    QFile f(path);
-    const bool ok = f.open(QIODevice::ReadOnly);
-    f.close();
-    return ok;
+    // Without opening it: opening a FIFO for reading would block.
+    return RegulaereDatei(path) && QFileInfo(path).isReadable();
 }
 
 LogErgebnis SchreibeLaufKoepfe(const QString& versionText, bool debugModus) {

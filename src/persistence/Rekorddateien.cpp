@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include "persistence/Dateien.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "records/Rekorde.h"
@@ -28,22 +28,15 @@ QString RekordPfad(int liste) {
 }
 
 std::optional<std::string> Rekorddateien::Lesen(int liste) {
-    QFile f(RekordPfad(liste));
-    if (!f.exists()) return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly)) return std::string();
-    const QByteArray daten = f.read(kLeseGrenze + 1);
-    return daten.toStdString();
+    // A list too large, unreadable or not a file at all reads as a damaged list.
+    const Leseergebnis r = DateiLesen(RekordPfad(liste), kLeseGrenze, kLeseGrenze + 1);
+    if (r.fehler == Lesefehler::Fehlt) return std::nullopt;
+    if (r.fehler != Lesefehler::Keiner) return std::string();
+    return r.bytes.toStdString();
 }
 
 bool Rekorddateien::Schreiben(int liste, const std::string& inhalt) {
-    QSaveFile f(RekordPfad(liste));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const auto n = static_cast<qint64>(inhalt.size());
-    if (f.write(inhalt.data(), n) != n) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return GanzSchreiben(RekordPfad(liste), QByteArray(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
 }
 
 void Rekorddateien::Protokoll(const std::string& zeile) { MainLog(QString::fromStdString(zeile)); }

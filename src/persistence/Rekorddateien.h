@@ -1,6 +1,6 @@
 #pragma once
 // The record lists in the user folder: one file per difficulty
-// ("records.v2r" …), each written whole through QSaveFile, so a list is
+// ("records.v2r" …), each written whole (GanzSchreiben), so a list is
 // either the old one or the new one, never half of each.
 
 #include <QString>

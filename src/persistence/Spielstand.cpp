@@ -1,13 +1,16 @@
 #include "persistence/Spielstand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
+#include <type_traits>
 
 #include "core/Helfer.h"
+#include "model/Flottenkopie.h"
 
 namespace valdor {
 
@@ -480,6 +483,7 @@ Schnappschuss SchnappschussAus(const Spiel& s) {
     snap.OeAktiv = s.g.OeAktiv;
     snap.CheatsAn = s.g.CheatsAn;
     snap.armeeGelesen = true;
+    if (s.zufall) snap.zufall = s.zufall->zustand();
     return snap;
 }
 
@@ -558,318 +562,350 @@ std::string SpielstandText(const Schnappschuss& snap, const Historie& h, int sch
 
 // --- Reading ---------------------------------------------------------------
 
-Lesung LiesSpielstand(std::string_view bytes) {
-    Lesung l;
-    Zeilenleser r{bytes, 0, 0, {}};
+namespace {
+
+// A refusal: reading ends where it is found, and the file is refused for it.
+struct Abgewiesen {
+    Ablehnung grund;
+};
+
+// The leading number of a line, or nothing when it is beyond a double.
+std::optional<double> ValOderNichts(std::string_view zeile) {
+    try {
+        return Val(zeile);
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
+}
+
+// Reads a savegame section by section into a Lesung. Each section has its
+// own reader; a refusal anywhere throws Abgewiesen, and only lesen() turns it
+// into the Lesung's refusal.
+class Spielstandleser {
+public:
+    explicit Spielstandleser(std::string_view bytes) : bytes_(bytes), r_{bytes, 0, 0, {}} {}
+
+    Lesung lesen() {
+        try {
+            kopfzeile();
+            kopfUndSpieler();
+            mittelteil();
+            if (armeeGelesen_) anhang();
+            else if (!laenge_.gefunden) laengeAusLetzterZeile();
+            laengePruefen();
+            anwenden();
+            pruefwerte();
+        } catch (const Abgewiesen& a) {
+            l_.fehler = a.grund;
+        }
+        return std::move(l_);
+    }
+
+private:
+    // The length line: where its text starts, how long it is, what it says.
+    struct Laengenzeile {
+        std::size_t text = 0;
+        double wert = 0;
+        bool gefunden = false;
+        void setze(std::string_view zeile, double w) {
+            text = zeile.size();
+            wert = w;
+            gefunden = true;
+        }
+    };
 
     // A1: a first line of more than 100 characters is no savegame.
-    {
-        auto a1 = r.lies();
+    void kopfzeile() {
+        const auto a1 = r_.lies();
         std::size_t zeichen = 0;
         if (a1)
-            for (std::size_t i = 0; i < a1->size();) {
-                NaechstesZeichen(*a1, i);
-                ++zeichen;
-            }
-        if (zeichen > 100) {
-            l.fehler = Ablehnung::Defekt;
-            return l;
-        }
-        if (!a1) {
-            l.fehler = Ablehnung::Unlesbar;
-            return l;
-        }
+            for (std::size_t i = 0; i < a1->size(); ++zeichen) NaechstesZeichen(*a1, i);
+        if (zeichen > 100) throw Abgewiesen{Ablehnung::Defekt};
+        if (!a1) throw Abgewiesen{Ablehnung::Unlesbar};
     }
 
-    // A2..A5, the player blocks: kept as read, unscrambled once the file passed.
-    std::string a2, a3, a4, a5;
-    std::array<std::vector<std::string>, 4> block;
-    std::array<std::string, 4> blockPruef;
-    try {
-        a2 = Muss(r);
-        a3 = Muss(r);
-        a4 = Muss(r);
-        a5 = Muss(r);
-        for (auto& b : block) {
-            for (int n = 0; n < 39; ++n) b.emplace_back(Muss(r));
-            blockPruef[static_cast<std::size_t>(&b - block.data())] = Muss(r);
-        }
-    } catch (const Lesefehler&) {
-        l.fehler = Ablehnung::Unlesbar;
-        return l;
+    // A line of the header or the player blocks: a missing one refuses the file.
+    std::string_view pflichtzeile() {
+        const auto z = r_.lies();
+        if (!z) throw Abgewiesen{Ablehnung::Unlesbar};
+        return *z;
     }
 
-    // C..I: a missing line or an unreadable value ends the reading; the
+    // A2..A5 and section B, kept as read; unscrambled once the file passed.
+    void kopfUndSpieler() {
+        a2_ = pflichtzeile();
+        a3_ = pflichtzeile();
+        a4_ = pflichtzeile();
+        a5_ = pflichtzeile();
+        for (std::size_t p = 0; p < 4; ++p) {
+            for (int n = 0; n < 39; ++n) block_[p].emplace_back(pflichtzeile());
+            blockPruef_[p] = pflichtzeile();
+        }
+        schluessel_ = ValOderNichts(a5_).value_or(0) == 2 ? 2 : 1;
+    }
+
+    // C..I: a missing line or an unreadable value ends the reading here; the
     // length test then judges the file by the last line read.
-    std::size_t laengenStart = 0, laengenText = 0;  // the length line: start, bytes of its text
-    double laengenWert = 0;
-    bool laengeGefunden = false;
-    bool fGelesen = false, tTextGelesen = false, tZahlGelesen = false, armeeGelesen = false;
-    std::string pruefText;
-    double pruefZahl = 0;
-    std::size_t pruefZahlStart = 0;
-    Integer diffPruef = 0;
-    Schnappschuss& snap = l.snap;
-    std::array<Person, 4> flotte{};
-    std::array<double, 4> moral{};
-    std::array<Integer, 4> sold{};
-    double letzterHistorienwert = 0;
-    bool inHistorie = false;
-    int version = 0;
-    try {
-        version = static_cast<int>(std::clamp(Val(Muss(r)), -1e9, 1e9));
-        l.version = version;
-        snap.Erleichterung = 2;
-        if (version > 170) snap.Erleichterung = IntWert(Muss(r));
-        inHistorie = true;
+    void mittelteil() {
+        try {
+            version();
+            historie();
+            if (flottenkennung()) {
+                flotten();
+                armee();
+                schalter();
+            }
+        } catch (const Lesefehler&) {
+            laenge_.gefunden = false;
+        } catch (const OverflowError&) {
+            laenge_.gefunden = false;
+        }
+    }
+
+    // C version, D difficulty (only after version 170).
+    void version() {
+        version_ = static_cast<int>(std::clamp(Val(Muss(r_)), -1e9, 1e9));
+        l_.version = version_;
+        l_.snap.Erleichterung = 2;
+        if (version_ > 170) l_.snap.Erleichterung = IntWert(Muss(r_));
+    }
+
+    // E: ten series per year and player, masked.
+    void historie() {
+        inHistorie_ = true;
         for (int y = 0; y <= 80; ++y)
-            for (int p = 0; p < 4; ++p) {
-                const auto Y = static_cast<std::size_t>(y);
-                const auto P = static_cast<std::size_t>(p);
-                const long long v = Versatz(y);
-                auto ganz = [&](auto& ziel, bool lang) {
-                    const std::string_view z = Muss(r);
-                    letzterHistorienwert = Val(z);
-                    const double w = letzterHistorienwert - static_cast<double>(v);
-                    using T = std::remove_reference_t<decltype(ziel)>;
-                    ziel = static_cast<T>(lang ? CLng(w) : CInt(w));
-                };
-                ganz(l.h.H_Bod[Y][P], true);
-                ganz(l.h.H_Geb[Y][P], false);
-                {
-                    const std::string_view z = Muss(r);
-                    letzterHistorienwert = Val(z);
-                    l.h.H_Gel[Y][P] = CurrencyWert(z) - Currency(v);
-                }
-                ganz(l.h.H_AL[Y][P], false);
-                ganz(l.h.H_AWert[Y][P], true);
-                {
-                    const std::string_view z = Muss(r);
-                    letzterHistorienwert = Val(z);
-                    l.h.H_Aus[Y][P] = letzterHistorienwert * DoubleMaske(y);
-                }
-                {
-                    const std::string_view z = Muss(r);
-                    letzterHistorienwert = Val(z);
-                    l.h.H_Ein[Y][P] = letzterHistorienwert * DoubleMaske(y);
-                }
-                ganz(l.h.H_Mil[Y][P], false);
-                ganz(l.h.H_Pkt[Y][P], false);
-                ganz(l.h.H_Vol[Y][P], false);
-            }
-        inHistorie = false;
+            for (int p = 0; p < 4; ++p) historienjahr(static_cast<std::size_t>(y), static_cast<std::size_t>(p));
+        inHistorie_ = false;
+    }
 
-        // F: the fleet marker, or the length line of an older layout.
-        const std::string f1(Muss(r));
-        const std::size_t f1Start = r.letzterStart;
-        bool aeltere = true;
-        if (version >= 210 && f1.size() >= 7) {
+    void historienjahr(std::size_t y, std::size_t p) {
+        Historie& h = l_.h;
+        const long long v = Versatz(static_cast<int>(y));
+        const auto zeile = [&] {
+            const std::string_view z = Muss(r_);
+            letzterHistorienwert_ = Val(z);
+            return z;
+        };
+        const auto ganz = [&](auto& ziel, bool lang) {
+            zeile();
+            const double w = letzterHistorienwert_ - static_cast<double>(v);
+            using T = std::remove_reference_t<decltype(ziel)>;
+            ziel = static_cast<T>(lang ? CLng(w) : CInt(w));
+        };
+        ganz(h.H_Bod[y][p], true);
+        ganz(h.H_Geb[y][p], false);
+        h.H_Gel[y][p] = CurrencyWert(zeile()) - Currency(v);
+        ganz(h.H_AL[y][p], false);
+        ganz(h.H_AWert[y][p], true);
+        zeile();
+        h.H_Aus[y][p] = letzterHistorienwert_ * DoubleMaske(static_cast<int>(y));
+        zeile();
+        h.H_Ein[y][p] = letzterHistorienwert_ * DoubleMaske(static_cast<int>(y));
+        ganz(h.H_Mil[y][p], false);
+        ganz(h.H_Pkt[y][p], false);
+        ganz(h.H_Vol[y][p], false);
+    }
+
+    // F: the fleet marker with F2..F14 (from version 210), or in an older
+    // layout the length line. True when sections G to I follow.
+    bool flottenkennung() {
+        const std::string f1(Muss(r_));
+        if (version_ >= 210 && f1.size() >= 7) {
             for (int n = 2; n <= 14; ++n) {
-                const std::string_view z = Muss(r);
-                if (n == 8) snap.Profi = IntWert(z);
-                if (n == 14) diffPruef = IntWert(z);
+                const std::string_view z = Muss(r_);
+                if (n == 8) l_.snap.Profi = IntWert(z);
+                if (n == 14) diffPruef_ = IntWert(z);
             }
-            fGelesen = true;
-            aeltere = false;
-        }
-        if (aeltere || Entschluessle(f1, Val(a5) == 2 ? 2 : 1) != "Schiffe") {
-            laengenStart = f1Start;
-            laengenText = f1.size();
-            laengenWert = Val(f1);
-            laengeGefunden = true;
-            fGelesen = false;
-        } else {
-            // G fleets.
-            const int k = Val(a5) == 2 ? 2 : 1;
-            for (auto& p : flotte)
-                FlotteFelder(p, [&](auto& ziel) {
-                    const std::string z = Entschluessle(std::string(Muss(r)), k);
-                    using T = std::remove_reference_t<decltype(ziel)>;
-                    if constexpr (std::is_same_v<T, Currency>) ziel = CurrencyWert(z);
-                    else if constexpr (std::is_same_v<T, Long>) ziel = LongWert(z);
-                    else ziel = IntWert(z);
-                });
-            l.flotteGelesen = true;
-            // H army.
-            for (int p = 0; p < 4; ++p) {
-                const double m = Val(Muss(r));
-                const Integer so = IntWert(Muss(r));
-                moral[static_cast<std::size_t>(p)] = m == 0 ? 5 : m;
-                sold[static_cast<std::size_t>(p)] = so == 0 ? 6 : so;
+            if (Entschluessle(f1, schluessel_) == "Schiffe") {
+                fGelesen_ = true;
+                return true;
             }
-            armeeGelesen = true;
-            // I flags.
-            auto eins = [](std::string_view z) { return OhneBlanks(z).text() == "1"; };
-            snap.HilfeAn = eins(Muss(r));
-            snap.Endlos = eins(Muss(r));
-            snap.OeAktiv = eins(Muss(r));
-            if (version > 176) snap.CheatsAn = eins(Muss(r));
         }
-    } catch (const Lesefehler&) {
-        laengeGefunden = false;
-    } catch (const OverflowError&) {
-        laengeGefunden = false;
+        laenge_.setze(f1, Val(f1));
+        return false;
     }
 
-    bool fertigGelesen = armeeGelesen;
-    if (!laengeGefunden && !fertigGelesen) {
-        // Reading stopped in C..I.
-        const double letzte = [&] {
-            try {
-                return Val(r.letzte);
-            } catch (const OverflowError&) {
-                return 0.0;
-            }
-        }();
-        laengenWert = inHistorie && letzterHistorienwert > 2000 ? letzterHistorienwert : letzte - 2;
-        laengenStart = r.letzterStart;
-        laengenText = r.letzte.size();
-        laengeGefunden = true;
+    // G: the 28 fleet fields of each player.
+    void flotten() {
+        for (Person& p : flotte_)
+            FlotteFelder(p, [&](auto& ziel) {
+                const std::string z = Entschluessle(std::string(Muss(r_)), schluessel_);
+                using T = std::remove_reference_t<decltype(ziel)>;
+                if constexpr (std::is_same_v<T, Currency>) ziel = CurrencyWert(z);
+                else if constexpr (std::is_same_v<T, Long>) ziel = LongWert(z);
+                else ziel = IntWert(z);
+            });
+        l_.flotteGelesen = true;
     }
 
-    if (fertigGelesen) {
-        // After section I nothing is an error: a missing line reads empty.
-        auto weiter = [&r]() -> std::string {
-            auto z = r.lies();
-            return z ? std::string(*z) : std::string();
-        };
-        auto sicherVal = [](const std::string& z) {
-            try {
-                return Val(z);
-            } catch (const OverflowError&) {
-                return 0.0;
-            }
-        };
-        if (version > 199) {
-            for (int p = 0; p < 4; ++p) {
-                const double w = sicherVal(weiter());
+    // H: morale and pay; 0 is read as 5 and 6.
+    void armee() {
+        for (std::size_t p = 0; p < 4; ++p) {
+            const double m = Val(Muss(r_));
+            const Integer so = IntWert(Muss(r_));
+            moral_[p] = m == 0 ? 5 : m;
+            sold_[p] = so == 0 ? 6 : so;
+        }
+        armeeGelesen_ = true;
+    }
+
+    // I: help mode, endless game, active rival, cheats (after version 176).
+    void schalter() {
+        const auto eins = [this] { return OhneBlanks(Muss(r_)).text() == "1"; };
+        Schnappschuss& snap = l_.snap;
+        snap.HilfeAn = eins();
+        snap.Endlos = eins();
+        snap.OeAktiv = eins();
+        if (version_ > 176) snap.CheatsAn = eins();
+    }
+
+    // Reading stopped in C..I: the last history value read when it is above
+    // 2000, else the last line read less 2, is taken as the length line.
+    void laengeAusLetzterZeile() {
+        const double letzte = ValOderNichts(r_.letzte).value_or(0);
+        laenge_.text = r_.letzte.size();
+        laenge_.wert = inHistorie_ && letzterHistorienwert_ > 2000 ? letzterHistorienwert_ : letzte - 2;
+        laenge_.gefunden = true;
+    }
+
+    // A line after section I; a missing one reads empty, nothing is an error.
+    std::string anhangzeile() {
+        const auto z = r_.lies();
+        return z ? std::string(*z) : std::string();
+    }
+
+    // J portraits (after version 199), T1 check text, T2 check number (from
+    // version 202), T3 the length line; a last line of 0 or less and longer
+    // than 5 characters is the length line itself.
+    void anhang() {
+        if (version_ > 199)
+            for (std::size_t p = 0; p < 4; ++p) {
+                const double w = ValOderNichts(anhangzeile()).value_or(0);
                 Integer kopf = 0;
                 if (w >= 0 && w < 10) kopf = static_cast<Integer>(CInt(w));
                 if (kopf == 0) kopf = static_cast<Integer>(p);
                 // Only portraits 0..7 exist.
                 if (kopf > 7) kopf = 0;
-                snap.Kopf[static_cast<std::size_t>(p)] = kopf;
+                l_.snap.Kopf[p] = kopf;
             }
-        }
-        pruefText = weiter();
-        tTextGelesen = true;
-        std::size_t letzteStart = r.letzterStart;
-        std::string letzte = pruefText;
-        if (version >= 202) {
-            const std::string t2 = weiter();
-            pruefZahlStart = r.letzterStart;
-            pruefZahl = sicherVal(t2);
-            tZahlGelesen = true;
-            letzteStart = r.letzterStart;
+        pruefText_ = anhangzeile();
+        tTextGelesen_ = true;
+        std::string letzte = pruefText_;
+        if (version_ >= 202) {
+            const std::string t2 = anhangzeile();
+            pruefZahlStart_ = r_.letzterStart;
+            pruefZahl_ = ValOderNichts(t2).value_or(0);
+            tZahlGelesen_ = true;
             letzte = t2;
         }
-        bool letzteIstLaenge = sicherVal(letzte) <= 0 && letzte.size() > 5;
-        if (!letzteIstLaenge) {
-            const std::size_t vorherEnde = r.pos;
-            const std::string t3 = weiter();
-            if (t3.empty()) {
-                letzteIstLaenge = true;
-            } else {
-                laengenStart = r.letzterStart;
-                laengenText = t3.size();
-                laengenWert = sicherVal(t3);
+        if (!(ValOderNichts(letzte).value_or(0) <= 0 && letzte.size() > 5)) {
+            const std::string t3 = anhangzeile();
+            if (!t3.empty()) {
+                laenge_.setze(t3, ValOderNichts(t3).value_or(0));
+                return;
             }
-            (void)vorherEnde;
         }
-        if (letzteIstLaenge) {
-            // The last line read is the length line: it is no check value.
-            laengenStart = letzteStart;
-            laengenText = letzte.size();
-            laengenWert = sicherVal(letzte);
-            tTextGelesen = false;
-            if (version >= 202) tZahlGelesen = false;
-        }
+        // The last line read is the length line: it is no check value.
+        laenge_.setze(letzte, ValOderNichts(letzte).value_or(0));
+        tTextGelesen_ = false;
+        if (version_ >= 202) tZahlGelesen_ = false;
     }
 
     // The length line holds the file's length less the length line itself
-    // with its CR LF.
-    (void)laengenStart;
-    if (laengenWert != static_cast<double>(bytes.size()) - static_cast<double>(laengenText + 2)) {
-        l.fehler = Ablehnung::Laenge;
-        return l;
-    }
-    if (version > SPIELSTAND_VERSION) {
-        l.fehler = Ablehnung::Neuer;
-        return l;
+    // with its CR LF; a file of a newer version is refused after it.
+    void laengePruefen() {
+        if (laenge_.wert != static_cast<double>(bytes_.size()) - static_cast<double>(laenge_.text + 2))
+            throw Abgewiesen{Ablehnung::Laenge};
+        if (version_ > SPIELSTAND_VERSION) throw Abgewiesen{Ablehnung::Neuer};
     }
 
-    // Apply: unscramble and convert; a value beyond its kind or its range
-    // cannot be played.
-    try {
-        const int k = Val(a5) == 2 ? 2 : (Val(a5) == 1 ? 1 : 0);
-        if (k == 0) throw OverflowError("Schluessel");
-        snap.Anzahl = IntWert(Entschluessle(a2, k));
-        snap.Jahr = IntWert(Entschluessle(a3, k));
-        for (int p = 0; p < 4; ++p) {
-            std::vector<std::string> z;
-            for (const std::string& zeile : block[static_cast<std::size_t>(p)])
-                z.push_back(Entschluessle(zeile, k, z.size() == 1));
-            Person& sp = snap.sp[static_cast<std::size_t>(p)];
-            BlockLesen(z, sp);
-            const Person& kopie = flotte[static_cast<std::size_t>(p)];
-            // The fleet fields from section G (zero when the file has none).
-            sp.HS_Hafen = kopie.HS_Hafen; sp.HS_Bau = kopie.HS_Bau; sp.KS_Hafen = kopie.KS_Hafen; sp.KS_Bau = kopie.KS_Bau;
-            sp.HS1_Am = kopie.HS1_Am; sp.KS1_Am = kopie.KS1_Am; sp.HS1_Af = kopie.HS1_Af; sp.KS1_Af = kopie.KS1_Af;
-            sp.HS1_As = kopie.HS1_As; sp.KS1_As = kopie.KS1_As; sp.HS2_Am = kopie.HS2_Am; sp.KS2_Am = kopie.KS2_Am;
-            sp.HS2_Af = kopie.HS2_Af; sp.KS2_Af = kopie.KS2_Af; sp.HS2_As = kopie.HS2_As; sp.KS2_As = kopie.KS2_As;
-            sp.HS3_Am = kopie.HS3_Am; sp.KS3_Am = kopie.KS3_Am; sp.HS3_Af = kopie.HS3_Af; sp.KS3_Af = kopie.KS3_Af;
-            sp.HS3_As = kopie.HS3_As; sp.KS3_As = kopie.KS3_As; sp.Kol_Am = kopie.Kol_Am; sp.Kol_Af = kopie.Kol_Af;
-            sp.Kol_As = kopie.Kol_As; sp.Inv_Am = kopie.Inv_Am; sp.Inv_Af = kopie.Inv_Af; sp.Inv_As = kopie.Inv_As;
-            if (armeeGelesen) {
-                sp.Moral = moral[static_cast<std::size_t>(p)];
-                sp.Sold = sold[static_cast<std::size_t>(p)];
-            }
-            sp.KopfBild = snap.Kopf[static_cast<std::size_t>(p)];
+    // Unscrambles and converts; a value beyond its kind or its range cannot
+    // be played.
+    void anwenden() {
+        try {
+            const auto a5 = ValOderNichts(a5_);
+            if (!a5 || (*a5 != 1 && *a5 != 2)) throw Abgewiesen{Ablehnung::Unerwartet};
+            Schnappschuss& snap = l_.snap;
+            snap.Anzahl = IntWert(Entschluessle(a2_, schluessel_));
+            snap.Jahr = IntWert(Entschluessle(a3_, schluessel_));
+            for (std::size_t p = 0; p < 4; ++p) spielerAnwenden(p);
+            snap.armeeGelesen = armeeGelesen_;
+            if (!imBereich()) throw Abgewiesen{Ablehnung::Unerwartet};
+        } catch (const Abgewiesen&) {
+            throw;
+        } catch (const std::exception&) {
+            throw Abgewiesen{Ablehnung::Unerwartet};
         }
-        snap.armeeGelesen = armeeGelesen;
-        // Ranges the rules rely on.
-        auto innen = [](long long v, long long lo, long long hi) { return v >= lo && v <= hi; };
+    }
+
+    void spielerAnwenden(std::size_t p) {
+        std::vector<std::string> z;
+        for (const std::string& zeile : block_[p]) z.push_back(Entschluessle(zeile, schluessel_, z.size() == 1));
+        Person& sp = l_.snap.sp[p];
+        BlockLesen(z, sp);
+        // The fleet from section G (zero when the file has none).
+        FlotteKopieren(sp, flotte_[p]);
+        if (armeeGelesen_) {
+            sp.Moral = moral_[p];
+            sp.Sold = sold_[p];
+        }
+        sp.KopfBild = l_.snap.Kopf[p];
+    }
+
+    // The ranges the rules rely on.
+    bool imBereich() const {
+        const Schnappschuss& snap = l_.snap;
+        const auto innen = [](long long v, long long lo, long long hi) { return v >= lo && v <= hi; };
         bool ok = innen(snap.Anzahl, 1, 4) && innen(snap.Jahr, 1399, 32766) && innen(snap.Erleichterung, 0, 4) &&
                   innen(snap.Profi, 0, 1);
         for (const Person& p : snap.sp)
             ok = ok && innen(p.Tit, 1, 10) && innen(p.Wappen, 1, 4) && innen(p.Stim, 0, 10) && innen(p.JT, 1, 5) &&
                  innen(p.Castle, 1, 5) && innen(p.Seu, 0, 100) && innen(p.Zol, 0, 100) && std::isfinite(p.AWert) &&
                  std::isfinite(p.Verl) && std::isfinite(p.Moral);
-        if (!ok) throw OverflowError("Bereich");
-    } catch (const OverflowError&) {
-        l.fehler = Ablehnung::Unerwartet;
-        return l;
-    } catch (const std::exception&) {
-        l.fehler = Ablehnung::Unerwartet;
-        return l;
+        return ok;
     }
 
-    // The check values.
-    bool gleich = true;
-    for (int p = 0; p < 4; ++p) {
-        double gespeichert = 0;
-        try {
-            gespeichert = Val(blockPruef[static_cast<std::size_t>(p)]);
-        } catch (const OverflowError&) {
-            gespeichert = -1;
-        }
-        if (gespeichert != SpielerPruefzahl(snap.sp[static_cast<std::size_t>(p)], p)) gleich = false;
+    // Every check value recomputed from what was read.
+    void pruefwerte() const {
+        const Schnappschuss& snap = l_.snap;
+        bool gleich = true;
+        for (std::size_t p = 0; p < 4; ++p)
+            if (ValOderNichts(blockPruef_[p]).value_or(-1) != SpielerPruefzahl(snap.sp[p], static_cast<int>(p)))
+                gleich = false;
+        const auto gesamt = ValOderNichts(a4_);
+        if (!gesamt || *gesamt != GesamtPruefzahl(snap)) gleich = false;
+        if (tZahlGelesen_ && pruefZahl_ != static_cast<double>(Fnv(bytes_.substr(0, pruefZahlStart_)) % (1ULL << 52)))
+            gleich = false;
+        if (tTextGelesen_ && pruefText_ != PruefText(snap)) gleich = false;
+        if (version_ >= 210 && fGelesen_ && diffPruef_ != SchwierigkeitsPruefzahl(snap)) gleich = false;
+        if (!gleich) throw Abgewiesen{Ablehnung::Pruefwert};
     }
-    try {
-        if (Val(a4) != GesamtPruefzahl(snap)) gleich = false;
-    } catch (const OverflowError&) {
-        gleich = false;
-    }
-    if (tZahlGelesen && pruefZahl != static_cast<double>(Fnv(bytes.substr(0, pruefZahlStart)) % (1ULL << 52)))
-        gleich = false;
-    if (tTextGelesen && pruefText != PruefText(snap)) gleich = false;
-    if (version >= 210 && fGelesen && diffPruef != SchwierigkeitsPruefzahl(snap)) gleich = false;
-    if (!gleich) {
-        l.fehler = Ablehnung::Pruefwert;
-        return l;
-    }
-    return l;
-}
+
+    std::string_view bytes_;
+    Zeilenleser r_;
+    Lesung l_;
+    std::string a2_, a3_, a4_, a5_;
+    std::array<std::vector<std::string>, 4> block_;
+    std::array<std::string, 4> blockPruef_;
+    int schluessel_ = 1;
+    int version_ = 0;
+    Laengenzeile laenge_;
+    bool inHistorie_ = false;
+    double letzterHistorienwert_ = 0;
+    bool fGelesen_ = false, armeeGelesen_ = false;
+    Integer diffPruef_ = 0;
+    std::array<Person, 4> flotte_{};
+    std::array<double, 4> moral_{};
+    std::array<Integer, 4> sold_{};
+    std::string pruefText_;
+    bool tTextGelesen_ = false, tZahlGelesen_ = false;
+    double pruefZahl_ = 0;
+    std::size_t pruefZahlStart_ = 0;
+};
+
+}  // namespace
+
+Lesung LiesSpielstand(std::string_view bytes) { return Spielstandleser(bytes).lesen(); }
 
 Ablehnungsmeldung Meldung(Ablehnung a) {
     switch (a) {

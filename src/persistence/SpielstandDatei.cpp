@@ -3,12 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "model/Spiel.h"
+#include "persistence/Dateien.h"
 #include "persistence/Pfade.h"
 #include "persistence/Spielstand.h"
+#include "persistence/Zusatzdatei.h"
 
 namespace valdor {
 
@@ -25,33 +26,16 @@ QString AutosaveOrdner() {
 }
 
 bool SpielstandSchreiben(const QString& pfad, const std::string& bytes, const std::function<bool()>& vorDemUmbenennen) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const qint64 n = f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (n != static_cast<qint64>(bytes.size()) || !f.flush()) {
-        f.cancelWriting();
-        return false;
-    }
-    if (vorDemUmbenennen && !vorDemUmbenennen()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return GanzSchreiben(pfad, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), vorDemUmbenennen);
 }
 
 std::optional<Dateiinhalt> SpielstandLesen(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Of a file above the limit only enough to judge the first line.
+    const Leseergebnis r = DateiLesen(pfad, SPIELSTAND_MAX_BYTES, 4096);
+    if (r.fehler != Lesefehler::Keiner) return std::nullopt;
     Dateiinhalt d;
-    if (f.size() > SPIELSTAND_MAX_BYTES) {
-        // Enough to judge the first line; the rest cannot be a savegame.
-        const QByteArray kopf = f.read(4096);
-        d.bytes.assign(kopf.constData(), static_cast<std::size_t>(kopf.size()));
-        d.zuGross = true;
-        return d;
-    }
-    const QByteArray alles = f.read(SPIELSTAND_MAX_BYTES + 1);
-    d.bytes.assign(alles.constData(), static_cast<std::size_t>(alles.size()));
+    d.bytes.assign(r.bytes.constData(), static_cast<std::size_t>(r.bytes.size()));
+    d.zuGross = r.zuGross;
     return d;
 }
 
@@ -68,10 +52,16 @@ bool AutosaveSchreiben(const Spiel& s) {
     const int schluessel = (snap.Jahr % 2) + 1;
     const QString pfad =
         ordner + QStringLiteral("/autosave_%1.v2s").arg(snap.Jahr + 100, 5, 10, QLatin1Char('0'));
-    const bool ok = SpielstandSchreiben(pfad, SpielstandText(snap, s.h, schluessel));
+    const std::string text = SpielstandText(snap, s.h, schluessel);
+    const bool ok = SpielstandSchreiben(pfad, text);
+    if (ok && !ZusatzSchreiben(pfad, ZusatzAus(snap, text))) ZusatzEntfernen(pfad);
     // Keep the newest three (by time: a new game starts its years afresh).
     QStringList alle = QDir(ordner).entryList({QStringLiteral("autosave_*.v2s")}, QDir::Files, QDir::Time);
-    while (alle.size() > 3) QFile::remove(ordner + QLatin1Char('/') + alle.takeLast());
+    while (alle.size() > 3) {
+        const QString alt = ordner + QLatin1Char('/') + alle.takeLast();
+        QFile::remove(alt);
+        ZusatzEntfernen(alt);
+    }
     return ok;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Savegame files on disk: written whole through QSaveFile (a temporary file,
+// Savegame files on disk: written whole through GanzSchreiben (a temporary file,
 // then an atomic rename, so a crash, a kill or a full disk during a save
 // keeps the previous file), read with a size limit, listed by folder; and the
 // autosaves of the last three rounds.

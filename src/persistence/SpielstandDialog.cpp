@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
+#include "model/Flottenkopie.h"
 #include "model/Spiel.h"
-#include "persistence/Optionen.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
+#include "persistence/Zusatzdatei.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -33,10 +35,10 @@ std::size_t Zeichenzahl(const std::string& t) {
 
 bool Lademodus(const Bildschirm& b) { return !b.ctl.count("Save_End") || !b.ctl.at("Save_End").sichtbar; }
 
-std::string Einstellung(Spiel& s, const opt::Option& o) { return s.cfg ? s.cfg->ReadSetting(o.key, o.def) : ""; }
+std::string Einstellung(Spiel& s, const opt::Option& o) { return s.cfg ? s.cfg->Lies(o) : ""; }
 
 void Schreibe(Spiel& s, const opt::Option& o, const std::string& wert) {
-    if (s.cfg) s.cfg->WriteSetting(o.key, wert);
+    if (s.cfg) s.cfg->Schreibe(o, wert);
 }
 
 bool IstAutosaveOrdner(const std::string& ordner) {
@@ -224,7 +226,11 @@ bool SpeichereST(Spiel& s, const std::string& pfad, const std::string& name) {
     const int schluessel = WaehleSchluessel(s);
     bool ok = false;
     try {
-        ok = SpielstandSchreiben(Q(pfad), SpielstandText(*s.snap, s.h, schluessel));
+        const std::string text = SpielstandText(*s.snap, s.h, schluessel);
+        ok = SpielstandSchreiben(Q(pfad), text);
+        // The side file belongs to these bytes; without it (or with one of an
+        // earlier save) the game still loads, only with fresh draws.
+        if (ok && !ZusatzSchreiben(Q(pfad), ZusatzAus(*s.snap, text))) ZusatzEntfernen(Q(pfad));
     } catch (const std::exception&) {
         ok = false;
     }
@@ -301,6 +307,9 @@ void UebernimmST(Spiel& s, const Lesung& l, const std::string& ordner, const std
     s.g.Geladen = true;
     s.z.Jahr = snap.Jahr;
     s.z.j = static_cast<Integer>(snap.Jahr - 1399);
+    // The file was written at the start of a turn, after that turn's shift of
+    // the history (past the 80th year); shifting again would lose a year.
+    s.z.Verschoben = true;
     s.g.OeAktiv = snap.OeAktiv;
     s.g.CheatsAn = snap.CheatsAn;
     for (int y = 0; y <= 80; ++y) {
@@ -314,13 +323,7 @@ void UebernimmST(Spiel& s, const Lesung& l, const std::string& ordner, const std
         Person& p = s.rec(k);
         const Person& q = snap.sp[static_cast<std::size_t>(k)];
         if (l.flotteGelesen) {
-            p.HS_Hafen = q.HS_Hafen; p.HS_Bau = q.HS_Bau; p.KS_Hafen = q.KS_Hafen; p.KS_Bau = q.KS_Bau;
-            p.HS1_Am = q.HS1_Am; p.KS1_Am = q.KS1_Am; p.HS1_Af = q.HS1_Af; p.KS1_Af = q.KS1_Af;
-            p.HS1_As = q.HS1_As; p.KS1_As = q.KS1_As; p.HS2_Am = q.HS2_Am; p.KS2_Am = q.KS2_Am;
-            p.HS2_Af = q.HS2_Af; p.KS2_Af = q.KS2_Af; p.HS2_As = q.HS2_As; p.KS2_As = q.KS2_As;
-            p.HS3_Am = q.HS3_Am; p.KS3_Am = q.KS3_Am; p.HS3_Af = q.HS3_Af; p.KS3_Af = q.KS3_Af;
-            p.HS3_As = q.HS3_As; p.KS3_As = q.KS3_As; p.Kol_Am = q.Kol_Am; p.Kol_Af = q.Kol_Af;
-            p.Kol_As = q.Kol_As; p.Inv_Am = q.Inv_Am; p.Inv_Af = q.Inv_Af; p.Inv_As = q.Inv_As;
+            FlotteKopieren(p, q);
         }
         if (snap.armeeGelesen) {
             p.Moral = q.Moral;
@@ -358,6 +361,8 @@ Ladeergebnis LadST(Spiel& s, const std::string& ordner, const std::string& name,
         if (l.fehler != Ablehnung::Defekt) l.fehler = Ablehnung::Laenge;
     } else {
         l = LiesSpielstand(inhalt->bytes);
+        if (l.fehler == Ablehnung::Keine)
+            if (const auto zusatz = ZusatzLesen(Q(pfad))) ZusatzUebernehmen(l.snap, *zusatz, inhalt->bytes);
     }
 
     if (l.fehler != Ablehnung::Keine) {

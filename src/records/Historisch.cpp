@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Bildschirm.h"
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "model/Spiel.h"
 
@@ -87,7 +88,7 @@ std::vector<int> HistorischeJahre() {
 
 void HistorischeNotiz(Spiel& s) {
     if (s.g.Netz) return;
-    if (s.cfg && s.cfg->ReadSetting("Historie", "on") == "off") return;
+    if (s.cfg && !s.cfg->An(opt::Historie)) return;
     if (!ChancePercent(*s.zufall, 92)) return;
     // The year that has just ended.
     const int jahr = s.z.Jahr + 99;

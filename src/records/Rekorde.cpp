@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 
 namespace valdor {
@@ -122,8 +123,6 @@ std::string RekordGrad(int liste) {
         default: return " Schwierigkeit: Profi ! ";
     }
 }
-
-std::string CheckSchluessel(int liste) { return "V2_" + std::to_string(liste); }
 
 std::vector<Rekord> StandardListe() {
     std::vector<Rekord> l;
@@ -278,7 +277,23 @@ Bildschirm Rekordfenster::Grundtafel() {
 }
 
 bool Rekordfenster::Schreiben(int liste, const std::vector<Rekord>& eintraege) {
-    if (ablage_.Schreiben(liste, ListeSchreiben(eintraege))) return true;
+    // The stored check value must never fall below the list on disk, or the
+    // list would look edited at its next entry. So a higher value is stored
+    // before the list and a lower one after it; a store that cannot keep the
+    // value (a full disk, a read-only folder) then leaves a value above the
+    // list, which is no fault, or the list is not written at all.
+    const opt::Option& schluessel = opt::RekordPruefwert(liste);
+    const long long neu = CheckWert(eintraege);
+    const std::optional<long long> alt = FuehrendeZahl(cfg_.Lies(schluessel));
+    const std::string wert = std::to_string(neu);
+    bool ok = false;
+    if (!alt || neu >= *alt) {
+        ok = cfg_.Schreibe(schluessel, wert) && ablage_.Schreiben(liste, ListeSchreiben(eintraege));
+    } else {
+        ok = ablage_.Schreiben(liste, ListeSchreiben(eintraege));
+        if (ok) cfg_.Schreibe(schluessel, wert);
+    }
+    if (ok) return true;
     ui_.ShowMessageBox(Zeilen({"Die Rekord-Liste konnte nicht gespeichert werden!", RekordGrad(liste)}), "Achtung!",
                        false);
     return false;
@@ -286,7 +301,6 @@ bool Rekordfenster::Schreiben(int liste, const std::vector<Rekord>& eintraege) {
 
 void Rekordfenster::StandardSchreiben(int liste) {
     Schreiben(liste, StandardListe());
-    cfg_.WriteSetting(CheckSchluessel(liste), std::to_string(CheckWert(StandardListe())));
 }
 
 void Rekordfenster::Waehlen(Bildschirm& f, int liste) {
@@ -305,7 +319,7 @@ void Rekordfenster::Waehlen(Bildschirm& f, int liste) {
         StandardSchreiben(liste_);
         neu_ = true;
     } else {
-        checkFehlt_ = cfg_.ReadSetting(CheckSchluessel(liste_), "").empty();
+        checkFehlt_ = cfg_.Lies(opt::RekordPruefwert(liste_)).empty();
     }
     for (int k = 0; k < REKORD_PLAETZE; ++k) {
         f.setText(Feld("lblDate", k), "");
@@ -360,12 +374,12 @@ Bildschirm Rekordfenster::Ansehen(bool profi) {
 
 void Rekordfenster::Pruefen(const std::vector<Rekord>& gelesen) {
     const long long wert = CheckWert(gelesen);
-    const std::string schluessel = CheckSchluessel(liste_);
+    const opt::Option& schluessel = opt::RekordPruefwert(liste_);
     if (neu_ || checkFehlt_) {
-        cfg_.WriteSetting(schluessel, std::to_string(wert));
+        cfg_.Schreibe(schluessel, std::to_string(wert));
         return;
     }
-    const long long gespeichert = FuehrendeZahl(cfg_.ReadSetting(schluessel, "")).value_or(0);
+    const long long gespeichert = FuehrendeZahl(cfg_.Lies(schluessel)).value_or(0);
     if (gespeichert >= wert) return;
     ablage_.Protokoll("- rec error -");
     ablage_.Protokoll(std::to_string(gespeichert));
@@ -401,7 +415,6 @@ Bildschirm Rekordfenster::Eintragen(const Eintrag& e) {
     // A list that could not be stored is still shown as it would stand.
     const bool gespeichert = Schreiben(liste_, neu.liste);
     Zeigen(f, gespeichert ? nullptr : &neu.liste);
-    cfg_.WriteSetting(CheckSchluessel(liste_), std::to_string(CheckWert(neu.liste)));
     f.zeige("cmdOnline", online);
     if (online)
         ui_.ShowMessageBox(Zeilen({"Sie haben es auf den ersten Platz geschafft!",
@@ -439,8 +452,8 @@ void Rekordfenster::Weiter(Bildschirm& f) {
 }
 
 void Rekordfenster::Loeschen(Bildschirm& f) {
-    if (ui_.ShowMessageBox(Zeilen({"Wollen Sie diese Rekord-Liste", "wirklich löschen?"}), "ACHTUNG!", true) != MB_JA)
-        return;
+    // Return answers No here: the list is gone on Yes.
+    if (ui_.FrageMitNein(Zeilen({"Wollen Sie diese Rekord-Liste", "wirklich löschen?"}), "ACHTUNG!") != MB_JA) return;
     f["cmdOnline"].aktiv = false;
     StandardSchreiben(liste_);
     AnsichtsModus(f);
@@ -449,7 +462,7 @@ void Rekordfenster::Loeschen(Bildschirm& f) {
 
 void Rekordfenster::Online(Bildschirm& f) {
     f["cmdOnline"].aktiv = false;
-    const std::string server = cfg_.ReadSetting(REKORDSERVER_SCHLUESSEL, "");
+    const std::string server = cfg_.Lies(opt::Rekordserver);
     if (server.find_first_not_of(" \t") == std::string::npos) {
         ui_.ShowMessageBox(Zeilen({"Die Veröffentlichung ist nicht eingerichtet:",
                                    "Es ist kein Rekord-Server angegeben",

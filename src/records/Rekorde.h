@@ -28,6 +28,7 @@
 
 #include "core/Bildschirm.h"
 #include "core/Rekordablage.h"
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "core/Zahlen.h"
 
@@ -53,8 +54,6 @@ int ListenNummer(int erleichterung, int profi);
 // File name of list 0..5 ("records4.v2r" …) and the caption of lblGRAD.
 std::string RekordDatei(int liste);
 std::string RekordGrad(int liste);
-// The settings key of the list's check value: "V2_" + list number.
-std::string CheckSchluessel(int liste);
 
 // Five entries of 5 .. 1 points by "Programmer Edrik von Bayern".
 std::vector<Rekord> StandardListe();
@@ -91,9 +90,6 @@ Einsortiert Einsortieren(const std::vector<Rekord>& gespeichert, const std::vect
 // "dd.mm.yy" for a date written as "dd.mm.yyyy"; "noch nix" for none.
 std::string DatumAnzeige(const std::string& datum);
 
-// The settings key of the record server's address; empty: publishing is
-// not set up.
-inline constexpr const char* REKORDSERVER_SCHLUESSEL = "Rekordserver";
 // The address the browser opens for a published first place: the server
 // address with the fields as its URL-encoded query.
 std::string VeroeffentlichungsAdresse(const std::string& server, const Rekord& erster, const std::string& version,

@@ -1,5 +1,7 @@
 #include "shell/Klang.h"
 
+#include "core/Einstellungen.h"
+
 namespace valdor {
 
 namespace {
@@ -20,7 +22,7 @@ std::string Klangbefehl::Text() const {
     return {};
 }
 
-bool SoundAn(Einstellungen& cfg) { return cfg.ReadSetting("Sound", "on") != "off"; }
+bool SoundAn(Einstellungen& cfg) { return cfg.An(opt::Sound); }
 
 std::vector<Klangbefehl> SoundBefehle(const std::string& name, int mode, bool soundAn,
                                       const std::string& programmOrdner) {

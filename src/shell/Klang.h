@@ -3,6 +3,7 @@
 // rules of SpieleSound can be checked without an audio device; the Qt back
 // end (Medien.h, a plugin) only carries the commands out.
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 
 #include <string>

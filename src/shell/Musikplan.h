@@ -7,6 +7,7 @@
 // the track's final interval, and the last tick replaces the track by a new
 // random one. Track 1 is shorter than a minute and ends on its first tick.
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 
 #include <functional>

@@ -1,4 +1,5 @@
 #include "shell/Schale.h"
+#include "core/Einstellungen.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -12,6 +13,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "persistence/Dateien.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
@@ -60,12 +62,7 @@ Schale::Schale(Einstellungen& cfg, Spielerdialog& startDialog, const Kommandozei
     // Only local files and web pages, as everywhere in the game.
     dienste_.browser = HilfeAdresseOeffnen;
     dienste_.textdatei = [](const std::string& datei, std::vector<std::string>& zeilen) {
-        QFile f(ImProgrammOrdner(datei));
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-        zeilen.clear();
-        QTextStream in(&f);
-        while (!in.atEnd()) zeilen.push_back(in.readLine().toStdString());
-        return true;
+        return TextdateiLesen(ImProgrammOrdner(datei), zeilen);
     };
     dienste_.vorhanden = [](const std::string& datei) { return QFileInfo::exists(ImProgrammOrdner(datei)); };
 }
@@ -76,7 +73,7 @@ Schale::~Schale() {
     beenden();
 }
 
-bool Schale::mitHintergrund() const { return cfg_.ReadSetting("HG_Spiel", "1") != "0"; }
+bool Schale::mitHintergrund() const { return cfg_.An(opt::HG_Spiel); }
 
 void Schale::beenden() {
     if (!laeuft_ || beendet_) return;
@@ -96,7 +93,7 @@ void Schale::starten() {
 }
 
 void Schale::splashZeigen() {
-    const bool soundAn = cfg_.ReadSetting("Sound", "on") == "on";
+    const bool soundAn = cfg_.An(opt::Sound);
     splash_ = std::make_unique<frmSplash>(SplashDauer(soundAn, kz_.messen));
     connect(splash_.get(), &frmSplash::fertig, this, [this] {
         (void)SchreibeLaufKoepfe(QString::fromStdString(version_), kz_.debug);
@@ -306,7 +303,7 @@ void Schale::spielBeginnen(std::unique_ptr<Spielsitzung> s) {
     f.beimBeenden = [this, musik] {
         musik->Stoppe();
         // The farewell comes alone on the screen.
-        if (hg_ && cfg_.ReadSetting("HG_Spiel", "1") == "1") hg_->hide();
+        if (hg_ && cfg_.An(opt::HG_Spiel)) hg_->hide();
     };
     f.geschlossen = [this] { QTimer::singleShot(0, this, &Schale::spielZuEnde); };
     sitzung_->oeffnen();
@@ -359,7 +356,7 @@ bool MenueBildschirmfoto(Einstellungen& cfg, const QString& datei) {
     Hauptmenue m(d);
     m.Laden(Versionstext(), true, false, false);
     frmHG hg(cfg);
-    const bool mitHg = cfg.ReadSetting("HG_Spiel", "1") != "0";
+    const bool mitHg = cfg.An(opt::HG_Spiel);
     if (mitHg) hg.zeigen();
     frmSpiel f(m);
     if (mitHg) hg.besitze(&f);

@@ -2,20 +2,12 @@
 
 #include <charconv>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 
 namespace valdor {
-
-namespace {
-
-// ReadSetting answers a missing key with the default; this one no value has.
-constexpr const char* FEHLT = "\x01";
-
-bool Vorhanden(Einstellungen& e, const std::string& key) { return e.ReadSetting(key, FEHLT) != FEHLT; }
-
-}  // namespace
 
 Einzelinstanz::Einzelinstanz() : sperre_(std::make_unique<QLockFile>(SperrDatei())) {
     // Held for the whole run: only a dead owner makes it stale, never its age.
@@ -30,17 +22,17 @@ Einzelinstanz::Ergebnis Einzelinstanz::Sperren() {
 }
 
 void StartEinstellungen(Einstellungen& e, const std::string& versionText, const std::string& heute) {
-    const std::string version = e.ReadSetting("Version", "");
+    const std::string version = e.Lies(opt::Version);
     if (version.empty() || version[0] < '2') {
-        e.WriteSetting("Ende", "1");
-        e.WriteSetting("Date", heute);
+        e.Schreibe(opt::Ende, "1");
+        e.Schreibe(opt::Date, heute);
     }
-    const std::string alt = e.ReadSetting("Runtimes", "0");
+    const std::string alt = e.Lies(opt::Runtimes);
     long laeufe = 0;
     const auto [p, ec] = std::from_chars(alt.data(), alt.data() + alt.size(), laeufe);
     if (ec != std::errc() || p != alt.data() + alt.size() || laeufe < 0) laeufe = 0;
-    e.WriteSetting("Runtimes", std::to_string(laeufe + 1));
-    e.WriteSetting("Version", versionText);
+    e.Schreibe(opt::Runtimes, std::to_string(laeufe + 1));
+    e.Schreibe(opt::Version, versionText);
 }
 
 std::string Absturzmeldung() {
@@ -50,20 +42,20 @@ std::string Absturzmeldung() {
 }
 
 bool Absturztest(Einstellungen& e, Spielerdialog& ui, bool startMitDatei) {
-    if (e.ReadSetting("Ende", "") == "1" || startMitDatei) {
-        e.WriteSetting("Ende", "0");
+    if (e.Lies(opt::Ende) == "1" || startMitDatei) {
+        e.Schreibe(opt::Ende, "0");
         return false;
     }
     // "Ende" stays "0": this run is running now, and a crash of it is
     // reported at the next start just the same.
-    e.WriteSetting("Ende", "0");
+    e.Schreibe(opt::Ende, "0");
     ui.ShowMessageBox(Absturzmeldung(), "Valdor II - Info", false);
     (void)MainLog(QStringLiteral("- game exit error -"));
     return true;
 }
 
 bool ErsterStart(Einstellungen& e, Spielerdialog& ui, int bildschirmBreite, const std::string& instPath) {
-    if (Vorhanden(e, "Show Tips at Startup") || !e.ReadSetting("Das_Erste_Mal", "").empty()) return true;
+    if (e.Vorhanden(opt::ShowTips) || !e.Lies(opt::DasErsteMal).empty()) return true;
     if (bildschirmBreite < 800) {
         ui.ShowMessageBox(Zeilen({"Sie möchten Valdor II zum ersten Mal spielen!",
                                   "Leider ist Ihre Bildschirmauflösung zu klein.",
@@ -74,13 +66,13 @@ bool ErsterStart(Einstellungen& e, Spielerdialog& ui, int bildschirmBreite, cons
     ui.ShowMessageBox(Zeilen({"ZU QUORVALIS´S VALDOR II", "", "Viel Spaß beim Spielen :-)"}), "HEUREKA UND WILLKOMMEN",
                       false);
     ui.Pause(3);
-    e.WriteSetting("Inst_Path", instPath);
-    e.WriteSetting("Das_Erste_Mal", "1");
+    e.Schreibe(opt::InstPath, instPath);
+    e.Schreibe(opt::DasErsteMal, "1");
     return true;
 }
 
 void Beenden(Einstellungen& e, bool debugModus) {
-    e.WriteSetting("Ende", "1");
+    e.Schreibe(opt::Ende, "1");
     if (debugModus) (void)MainLog(QStringLiteral("- end debug -"));
     for (const char* zeile : {"- exit game -", "-------------"}) (void)RunLog(QString::fromLatin1(zeile));
     for (const char* zeile : {"- exit game -", "-------------"}) (void)MainLog(QString::fromLatin1(zeile));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 
 namespace valdor {

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <unistd.h>
 #include <cstdlib>
 #include <QDate>
@@ -17,10 +16,13 @@
 #include <vector>
 
 #include "persistence/Einstellungsspeicher.h"
+#include "core/Einstellungen.h"
+#include "core/Helfer.h"
 #include "persistence/Pfade.h"
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
 #include "persistence/SpielstandDialog.h"
+#include "persistence/Dateien.h"
 #include "shell/Kommandozeile.h"
 #include "shell/Musik.h"
 #include "shell/QtKlang.h"
@@ -89,9 +91,9 @@ struct Skalenwahl {
 QString BildschirmMerker() { return valdor::BenutzerOrdner() + QStringLiteral("/bildschirm.txt"); }
 
 QSize GemerkterBildschirm() {
-    QFile f(BildschirmMerker());
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QList<QByteArray> teile = f.readAll().simplified().split(' ');
+    const valdor::Leseergebnis r = valdor::DateiLesen(BildschirmMerker(), 4096);
+    if (r.fehler != valdor::Lesefehler::Keiner || r.zuGross) return {};
+    const QList<QByteArray> teile = r.bytes.simplified().split(' ');
     if (teile.size() != 2) return {};
     const QSize g(teile[0].toInt(), teile[1].toInt());
     return g.width() > 0 && g.height() > 0 ? g : QSize();
@@ -99,17 +101,15 @@ QSize GemerkterBildschirm() {
 
 void BildschirmMerken(const QSize& frei) {
     QDir().mkpath(QFileInfo(BildschirmMerker()).path());
-    QSaveFile f(BildschirmMerker());
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(QByteArray::number(frei.width()) + ' ' + QByteArray::number(frei.height()) + '\n');
-    f.commit();
+    (void)valdor::GanzSchreiben(BildschirmMerker(),
+                                QByteArray::number(frei.width()) + ' ' + QByteArray::number(frei.height()) + '\n');
 }
 
 Skalenwahl FensterskalaSetzen(int argc, char** argv) {
     Skalenwahl w;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return w;
     valdor::Einstellungsspeicher e;
-    w.wert = e.ReadSetting("Fenstergröße", "auto");
+    w.wert = e.Lies(valdor::opt::Fenstergroesse);
     QSize frei = GemerkterBildschirm();
     w.gemerkt = frei.isValid();
     if (!w.gemerkt) {
@@ -208,6 +208,13 @@ int main(int argc, char** argv) {
     }
 
     StartDialog startDialog;
+    einstellungen.nichtGespeichert = [&startDialog] {
+        startDialog.ShowMessageBox(
+            valdor::Zeilen({"Die Einstellungen konnten nicht gespeichert werden!",
+                            valdor::EinstellungsDatei().toStdString(),
+                            "Ist der Datenträger voll oder schreibgeschützt?"}),
+            "Achtung!", false);
+    };
     std::optional<valdor::Einzelinstanz> einzeln;
     if (!kz.Entwickler()) {
         einzeln.emplace();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Helfer.h"
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "events/Spielende.h"
 #include "records/Rekorde.h"
@@ -513,7 +514,7 @@ Anfang::Ergebnis Anfang::BeginneOhneFrage() {
     if (verbergen) verbergen();
     ui_.Pause(5);
 
-    hintergrund_ = !cfg_ || cfg_->ReadSetting("HG_Spiel", "1") != "0";
+    hintergrund_ = !cfg_ || cfg_->An(opt::HG_Spiel);
 
     e.anzahl = anzahl_;
     for (int r = 1; r <= 4; ++r) {

@@ -1,5 +1,6 @@
 #include "turn/Hauptmenue.h"
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "core/Spielerdialog.h"
 
@@ -71,10 +72,10 @@ Hauptmenue::Ende Hauptmenue::Beenden() {
         d_.ui->SpieleSound("valdor2.wav", 0);
     }
     if (beendenProzedur) beendenProzedur();
-    const std::string hg = d_.cfg ? d_.cfg->ReadSetting("HG_Spiel", "1") : "1";
+    const bool hg = !d_.cfg || d_.cfg->An(opt::HG_Spiel);
     Schliessen();
-    if (schliessen) schliessen(hg == "1");
-    if (hg == "0") {
+    if (schliessen) schliessen(hg);
+    if (!hg) {
         if (programmEnde) programmEnde();
         return Ende::Sofort;
     }
@@ -106,8 +107,8 @@ void Hauptmenue::Ablauf(std::string_view timer) {
     if (timer == "Timer1") {
         if (tippGezeigt_) return;
         tippGezeigt_ = true;
-        const std::string zeigen = d_.cfg ? d_.cfg->ReadSetting("Show Tips at Startup", "1") : "1";
-        if (!mitArgument_ && zeigen == "1" && !absturz_ && tipps) tipps();
+        const bool zeigen = !d_.cfg || d_.cfg->An(opt::ShowTips);
+        if (!mitArgument_ && zeigen && !absturz_ && tipps) tipps();
     } else if (timer == "Timer2") {
         if (programmEnde) programmEnde();
     } else if (timer == "Timer3" || timer == "Timer4") {

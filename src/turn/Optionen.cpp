@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "core/Spielerdialog.h"
-#include "persistence/Optionen.h"
 
 namespace valdor {
 
@@ -76,37 +76,37 @@ Optionen::Optionen(Schalendienste& d) : d_(d) {
         screen_.zeige(Feld("lblGeld1", k), false);
     }
     // 2. The slider.
-    regler_ = opt::HgTransRegler(Lesen(opt::HG_Trans.key, opt::HG_Trans.def));
+    regler_ = opt::HgTransRegler(Lesen(opt::HG_Trans));
     screen_.setText("Slider1", Nr(regler_));
     // 3. Sound; Timer1 ends the sound box's mark.
-    Sound(Lesen(opt::Sound.key, opt::Sound.def) == "off");
+    Sound(!An(opt::Sound));
     // 4. The window position.
-    Position(Lesen(opt::Position.key, opt::Position.def) == "on");
+    Position(An(opt::Position));
     // 5. Historical notes.
-    Historie(Lesen(opt::Historie.key, opt::Historie.def) == "off");
+    Historie(!An(opt::Historie));
     // 6. The design, its preview shown.
-    Design(Lesen(opt::Design.key, opt::Design.def) == "1");
+    Design(An(opt::Design));
     // 7. The full-screen picture.
-    const std::string play = Lesen(opt::HG_Play.key, opt::HG_Play.def);
+    const std::string play = Lesen(opt::HG_Play);
     Vollbildbild(play == "2" ? 2 : play == "3" ? 3 : 1);
     // 8. The full-screen background window.
-    const std::string hgSpiel = Lesen(opt::HG_Spiel.key, opt::HG_Spiel.def);
-    Vollbild(hgSpiel == "0");
+    const bool hgSpiel = An(opt::HG_Spiel);
+    Vollbild(!hgSpiel);
     // 9. What OK compares with.
     hgSpielAlt_ = hgSpiel;
-    hgTransAlt_ = opt::HgTransGelesen(Lesen(opt::HG_Trans.key, opt::HG_Trans.def));
+    hgTransAlt_ = opt::HgTransGelesen(Lesen(opt::HG_Trans));
     // 10. The main-screen picture.
-    const std::string hg = Lesen(opt::HG.key, opt::HG.def);
+    const std::string hg = Lesen(opt::HG);
     Hauptbild(hg == "1" ? 1 : hg == "3" ? 3 : 2);
     // The window size (a stored value not in the list counts as automatic).
-    const std::string groesse = Lesen(opt::Fenstergroesse.key, opt::Fenstergroesse.def);
+    const std::string groesse = Lesen(opt::Fenstergroesse);
     int index = 0;
     for (std::size_t k = 0; k < GROESSEN.size(); ++k)
         if (groesse == GROESSEN[k].wert) index = static_cast<int>(k);
     GroesseWaehlen(index);
-    Tempo(Lesen(opt::Tempo.key, opt::Tempo.def) == "schnell");
+    Tempo(An(opt::Tempo));
     // The computer rulers' pace (an unknown value counts as the default).
-    const std::string tempo = Lesen(opt::Computerzuege.key, opt::Computerzuege.def);
+    const std::string tempo = Lesen(opt::Computerzuege);
     int t = 1;
     for (std::size_t k = 0; k < ZUEGE.size(); ++k)
         if (tempo == ZUEGE[k]) t = static_cast<int>(k);
@@ -122,12 +122,18 @@ bool Optionen::markiert(std::string_view name) const {
     return it != markiert_.end() && it->second;
 }
 
-std::string Optionen::Lesen(const char* key, const char* def) const {
-    return d_.cfg ? d_.cfg->ReadSetting(key, def) : std::string(def);
+std::string Optionen::Lesen(const opt::Option& o) const { return d_.cfg ? d_.cfg->Lies(o) : std::string(o.def); }
+
+bool Optionen::An(const opt::Option& o) const {
+    return d_.cfg ? d_.cfg->An(o) : std::string_view(o.def) == o.an;
 }
 
-void Optionen::Schreiben(const char* key, const std::string& wert) {
-    if (d_.cfg && !laden_) d_.cfg->WriteSetting(key, wert);
+void Optionen::Schreiben(const opt::Option& o, const std::string& wert) {
+    if (d_.cfg && !laden_) d_.cfg->Schreibe(o, wert);
+}
+
+void Optionen::Schalten(const opt::Option& o, bool an) {
+    if (d_.cfg && !laden_) d_.cfg->Schalte(o, an);
 }
 
 void Optionen::Meldung(const std::string& text, const std::string& titel) {
@@ -197,20 +203,20 @@ void Optionen::Sound(bool aus) {
     // The speaker says it, and so does the word beside it.
     screen_.setText("chkSound", aus ? "aus" : "an");
     Meldung(aus ? SOUND_AUS : SOUND_AN);
-    Schreiben(opt::Sound.key, aus ? "off" : "on");
+    Schalten(opt::Sound, !aus);
 }
 
 void Optionen::Historie(bool keins) {
     Markieren("Check2", keins);
     screen_.setText("Check2", keins ? "keins" : "zeigen");
     Meldung(keins ? HISTORIE_AUS : HISTORIE_AN);
-    Schreiben(opt::Historie.key, keins ? "off" : "on");
+    Schalten(opt::Historie, !keins);
 }
 
 void Optionen::Design(bool alt) {
     Markieren("Check3", alt);
     screen_.setText("Check3", alt ? "altertümlich" : "neumodisch");
-    Schreiben(opt::Design.key, alt ? "1" : "0");
+    Schalten(opt::Design, alt);
     for (int k = 0; k < VORSCHAU_FELDER; ++k) {
         // Opening shows the design at once; a click builds it up field by field.
         screen_.zeige(Feld("imgAlt", k), laden_ && alt);
@@ -226,7 +232,7 @@ void Optionen::Position(bool merken) {
     Markieren("Check1", merken);
     screen_.setText("Check1", merken ? "merken" : "mittig");
     image3_ = merken ? IMAGE3_MERKEN : IMAGE3_MITTIG;
-    Schreiben(opt::Position.key, merken ? "on" : "off");
+    Schalten(opt::Position, merken);
     screen_.zeige("Image3", true);
     if (!laden_) TimerAn("Timer3", TIMER3_MS);
 }
@@ -239,48 +245,48 @@ void Optionen::Vollbild(bool aus) {
     if (aus) {
         screen_["Image2"].bild.clear();
     } else {
-        const std::string play = Lesen(opt::HG_Play.key, opt::HG_Play.def);
+        const std::string play = Lesen(opt::HG_Play);
         const int bild = play == "2" ? 2 : play == "3" ? 3 : 1;
         for (int k = 1; k <= 3; ++k) Markieren("Option" + Nr(k + 3), k == bild);
         screen_["Image2"].bild = "hintergrund" + Nr(bild);
     }
-    Schreiben(opt::HG_Spiel.key, aus ? "0" : "1");
+    Schalten(opt::HG_Spiel, !aus);
 }
 
 void Optionen::Hauptbild(int bild) {
     for (int k = 1; k <= 3; ++k) Markieren("Option" + Nr(k), k == bild);
     screen_["Image1"].bild = "hauptschirm" + Nr(bild);
-    Schreiben(opt::HG.key, Nr(bild));
+    Schreiben(opt::HG, Nr(bild));
 }
 
 void Optionen::Vollbildbild(int bild) {
     for (int k = 1; k <= 3; ++k) Markieren("Option" + Nr(k + 3), k == bild);
     screen_["Image2"].bild = "hintergrund" + Nr(bild);
-    Schreiben(opt::HG_Play.key, Nr(bild));
+    Schreiben(opt::HG_Play, Nr(bild));
 }
 
 void Optionen::GroesseWaehlen(int index) {
     groesse_ = index;
     const Groesse& g = GROESSEN[static_cast<std::size_t>(index)];
     screen_.setText("Combo1", g.text);
-    Schreiben(opt::Fenstergroesse.key, g.wert);
+    Schreiben(opt::Fenstergroesse, g.wert);
     Meldung(GROESSE_INFO);
 }
 
 void Optionen::Tempo(bool schnell) {
     Markieren("chkTempo", schnell);
     screen_.setText("chkTempo", schnell ? "schnell" : "normal");
-    Schreiben(opt::Tempo.key, schnell ? "schnell" : "normal");
+    Schalten(opt::Tempo, schnell);
 }
 
 void Optionen::ZuegeWaehlen(int index) {
     zuege_ = index;
     screen_.setText("Combo2", ZUEGE[static_cast<std::size_t>(index)]);
-    Schreiben(opt::Computerzuege.key, ZUEGE[static_cast<std::size_t>(index)]);
+    Schreiben(opt::Computerzuege, ZUEGE[static_cast<std::size_t>(index)]);
 }
 
 void Optionen::Update() {
-    const std::string adresse = Lesen(opt::Updateseite.key, opt::Updateseite.def);
+    const std::string adresse = Lesen(opt::Updateseite);
     if (Leer(adresse)) {
         Meldung(KEINE_UPDATESEITE);
         return;
@@ -291,16 +297,16 @@ void Optionen::Update() {
 
 void Optionen::OK() {
     // 1. The background window switched on or off.
-    const std::string hgSpiel = Lesen(opt::HG_Spiel.key, opt::HG_Spiel.def);
+    const bool hgSpiel = An(opt::HG_Spiel);
     const bool wechsel = hgSpiel != hgSpielAlt_;
-    if (wechsel && hintergrundWechsel) hintergrundWechsel(hgSpiel != "0");
+    if (wechsel && hintergrundWechsel) hintergrundWechsel(hgSpiel);
     // 2. The transparency; the slider's top means fully opaque.
     const int trans = opt::HgTransWert(regler_);
-    Schreiben(opt::HG_Trans.key, Nr(trans));
+    Schreiben(opt::HG_Trans, Nr(trans));
     // 3. A visible background window fades to it.
-    if (trans != hgTransAlt_ && hgSpiel == "1" && transparenz) transparenz(trans);
+    if (trans != hgTransAlt_ && hgSpiel && transparenz) transparenz(trans);
     // 4. The background window's picture.
-    if (hgSpiel == "1" && !wechsel && hintergrundBild) {
+    if (hgSpiel && !wechsel && hintergrundBild) {
         int bild = 1;
         for (int k = 1; k <= 3; ++k)
             if (markiert("Option" + Nr(k + 3))) bild = k;

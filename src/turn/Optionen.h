@@ -48,6 +48,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Einstellungen.h"
 #include "turn/Schalenfenster.h"
 
 namespace valdor {
@@ -110,8 +111,10 @@ protected:
     void Ablauf(std::string_view timer) override;
 
 private:
-    std::string Lesen(const char* key, const char* def) const;
-    void Schreiben(const char* key, const std::string& wert);
+    std::string Lesen(const opt::Option& o) const;
+    bool An(const opt::Option& o) const;
+    void Schreiben(const opt::Option& o, const std::string& wert);
+    void Schalten(const opt::Option& o, bool an);
     void Meldung(const std::string& text, const std::string& titel = "Info!");
     void Markieren(const std::string& name, bool an);
 
@@ -137,7 +140,7 @@ private:
     int groesse_ = 0;
     int zuege_ = 1;
     int zaehler_ = 0;  // fields of the design preview shown so far
-    std::string hgSpielAlt_;
+    bool hgSpielAlt_ = true;
     int hgTransAlt_ = 230;
 };
 

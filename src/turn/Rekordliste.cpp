@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "events/Spielende.h"
 #include "model/Punkte.h"
@@ -80,7 +81,7 @@ void RekordlisteEintragen(Spiel& s) {
     e.kandidaten = RekordKandidaten(s, s.rekorde->Heute());
     e.netz = s.g.Netz;
     e.cheatsAn = s.g.CheatsAn;
-    e.soundAn = s.cfg->ReadSetting("Sound", "on") == "on";
+    e.soundAn = s.cfg->An(opt::Sound);
     Bildschirm f = fenster.Eintragen(e);
     s.g.CheatsAn = fenster.cheatsAn();
     try {

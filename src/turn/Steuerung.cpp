@@ -42,6 +42,7 @@ Steuerung::Ergebnis Steuerung::klick(Spiel& s, const std::string& name) const {
     const Ergebnis e = pruefe(s, name);
     if (e != Ergebnis::Ok) return e;
     ziel(s, name)->aktion(s);
+    if (s.screen.seite != SEITE_KEINE) GeldanzeigeNachfuehren(s);
     ++s.screen.version;
     return Ergebnis::Ok;
 }

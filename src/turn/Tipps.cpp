@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Helfer.h"
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "core/Zufall.h"
 #include "model/Spiel.h"
@@ -38,15 +39,15 @@ bool Tipfenster::Oeffnen(bool ausKurzhilfe) {
         return false;
     }
     screen_.zeige("frmTip", true);
-    const std::string beimStart = d_.cfg ? d_.cfg->ReadSetting(EINSTELLUNG, "1") : "1";
-    if (!ausKurzhilfe && beimStart == "0") {
+    const bool beimStart = !d_.cfg || d_.cfg->An(opt::ShowTips);
+    if (!ausKurzhilfe && !beimStart) {
         screen_.zeige("frmTip", false);
         Schliessen();
         return false;
     }
     // The box shows the setting as it stands (opened from the short help it
     // may be off).
-    screen_.setText("chkLoadTipsAtStartup", beimStart == "0" ? "0" : "1");
+    screen_.setText("chkLoadTipsAtStartup", beimStart ? "1" : "0");
 
     tipps_.clear();
     std::vector<std::string> zeilen;
@@ -77,7 +78,7 @@ void Tipfenster::Ziehen() {
 
 void Tipfenster::Haken(bool an) {
     screen_.setText("chkLoadTipsAtStartup", an ? "1" : "0");
-    if (d_.cfg) d_.cfg->WriteSetting(EINSTELLUNG, an ? "1" : "0");
+    if (d_.cfg) d_.cfg->Schalte(opt::ShowTips, an);
 }
 
 bool Tipfenster::Ausfuehren(std::string_view name, int) {
@@ -141,7 +142,8 @@ bool Kurzhilfe::Ausfuehren(std::string_view name, int) {
 // ------------------------------------------------------------- addresses
 
 std::string HilfeOrdner(Einstellungen* cfg, const std::string& standard) {
-    return cfg ? cfg->ReadSetting("Inst_Path", standard) : standard;
+    const std::string ordner = cfg ? cfg->Lies(opt::InstPath) : "";
+    return ordner.empty() ? standard : ordner;
 }
 
 std::string HilfeDateiAdresse(const std::string& ordner, const std::string& datei) {

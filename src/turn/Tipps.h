@@ -27,7 +27,6 @@ struct Spiel;
 class Tipfenster : public Schalenfenster {
 public:
     static constexpr const char* DATEI = "tipofday.txt";
-    static constexpr const char* EINSTELLUNG = "Show Tips at Startup";
     // Shown instead of a tip when the file cannot be read (or holds no tip).
     static const std::string FEHLT_TEXT;
 

@@ -4,6 +4,7 @@
 
 #include "actions/Krieg.h"
 #include "actions/Seiten.h"
+#include "core/Einstellungen.h"
 #include "core/Helfer.h"
 #include "events/Ereignisse.h"
 #include "events/Rivale.h"
@@ -40,10 +41,10 @@ void SeiteVerbergen(Spiel& s, int seite) {
 
 // Hint shown once per installation, remembered under its settings key. A
 // computer ruler reads no hints: they stay for the person at the screen.
-void EinmalHinweis(Spiel& s, const std::string& key, const std::string& text) {
-    if (!s.cfg || !s.cfg->ReadSetting(key, "").empty() || ComputerAmZug(s)) return;
+void EinmalHinweis(Spiel& s, const opt::Option& key, const std::string& text) {
+    if (!s.cfg || !s.cfg->Lies(key).empty() || ComputerAmZug(s)) return;
     s.Box(text, "Info!");
-    s.cfg->WriteSetting(key, "1");
+    s.cfg->Schreibe(key, "1");
 }
 
 // The current slot is the last one still in the game in slot order.
@@ -73,12 +74,12 @@ void Seite8Knoepfe(Spiel& s) {
     s.screen.zeige("cmdSpeichern8", speichern);
 
     if (speichern && s.z.j > 2)
-        EinmalHinweis(s, "Sicher", Zeilen({"Am Ende jeder kompletten Spielrunde", "kann das Spiel abgespeichert werden!",
+        EinmalHinweis(s, opt::Sicher, Zeilen({"Am Ende jeder kompletten Spielrunde", "kann das Spiel abgespeichert werden!",
                                            "(Button links unten)"}));
-    EinmalHinweis(s, "Rang", Zeilen({"Am Ende einer Spielrunde gibt es", "die Möglichkeit, Ihren aktuellen",
+    EinmalHinweis(s, opt::Rang, Zeilen({"Am Ende einer Spielrunde gibt es", "die Möglichkeit, Ihren aktuellen",
                                      "Status/Rang einzusehen!", "(Button links unten)"}));
     if (aufgeben)
-        EinmalHinweis(s, "Auf", Zeilen({"Hier kann das Spiel auch", "vorzeitig beendet werden!", "(Button links oben)"}));
+        EinmalHinweis(s, opt::Auf, Zeilen({"Hier kann das Spiel auch", "vorzeitig beendet werden!", "(Button links oben)"}));
 }
 
 // The warnings when page 6 is left; true when a message stopped the click.
@@ -228,20 +229,12 @@ void NeuesSpiel(Spiel& s, const Einrichtung& e) {
     s.z = Zugwerte{};
     s.g = Globale{};
     s.h = Historie{};
-    s.markt = Marktwerte{};
-    s.volk = Volkswerte{};
-    s.bau = Bauwerte{};
-    s.ausgaben = Ausgabenwerte{};
-    s.anleihen = Anleihewerte{};
-    s.armee = Armeewerte{};
-    s.titel = Titelwerte{};
-    s.ende = Endewerte{};
+    s.chronik = {};
+    s.w = Arbeitskopie{};
+    s.v = Vergleich{};
+    // Every record of page values, so a value added later is reset too.
+    s.seitenwerte([](auto& werte) { werte = std::decay_t<decltype(werte)>{}; });
     s.fenster.clear();
-    s.innen = Innenwerte{};
-    s.einnahmen = Einnahmewerte{};
-    s.krieg = Kriegswerte{};
-    s.ereignisse = Ereigniswerte{};
-    s.hilfe = Hilfewerte{};
     s.z.Anzahl = static_cast<Integer>(e.anzahl);
     s.z.Jahr = 1399;
     s.g.Erleichterung = static_cast<Integer>(e.erleichterung);
@@ -318,7 +311,13 @@ void ZugBeginn(Spiel& s) {
         SchnappschussSichern(s);
         z.Sicher = false;
     }
-    if (s.g.Geladen) SchnappschussZurueck(s);
+    if (s.g.Geladen) {
+        const std::string zufall = s.snap ? s.snap->zufall : std::string();
+        SchnappschussZurueck(s);
+        // The save was taken at this very point of a turn: from here the
+        // loaded game draws what it would have drawn.
+        if (!zufall.empty() && s.zufall) s.zufall->zustandSetzen(zufall);
+    }
 
     Person& p = s.aktuell();
     if (p.end_Sp) {

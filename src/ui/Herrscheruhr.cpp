@@ -8,7 +8,7 @@
 #include "herrscher/Herrscherdialog.h"
 #include "herrscher/Herrscherlauf.h"
 #include "model/Spiel.h"
-#include "persistence/Optionen.h"
+#include "core/Einstellungen.h"
 #include "turn/Steuerung.h"
 #include "ui/frmValdor.h"
 
@@ -37,8 +37,7 @@ Herrscheruhr::Herrscheruhr(frmValdor& fenster, Spiel& s, herrscher::Herrscherlau
 }
 
 Herrscheruhr::Tempo Herrscheruhr::tempo() const {
-    return TempoVon(s_.cfg ? s_.cfg->ReadSetting(opt::Computerzuege.key, opt::Computerzuege.def)
-                           : opt::Computerzuege.def);
+    return TempoVon(s_.cfg ? s_.cfg->Lies(opt::Computerzuege) : opt::Computerzuege.def);
 }
 
 bool Herrscheruhr::amZug() const { return lauf_.ZugLaeuft(); }

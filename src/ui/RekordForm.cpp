@@ -44,6 +44,9 @@ RekordForm::RekordForm(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(
 
     QPushButton* online = knopf("cmdOnline", QRect((kBreite - 280) / 2, 86, 280, 30), {});
     online->setFont(stil::Schrift(13, true));
+    // Return never publishes, clears or turns the page: it belongs to the
+    // close button, which takes the focus as soon as it can be pressed.
+    online->setAutoDefault(false);
 
     // The first place.
     erster_ = QRect(kRand, 124, kBreite - 2 * kRand, 124);
@@ -83,11 +86,13 @@ RekordForm::RekordForm(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(
     const int knopfY = kHoehe - 58;
     QPushButton* loeschen = knopf("cmdLoschen", QRect(kRand, knopfY, 180, 36), {});
     loeschen->setFont(stil::Schrift(13, true));
+    loeschen->setAutoDefault(false);
     QPushButton* zu = knopf("Command1", QRect((kBreite - 230) / 2, knopfY, 230, 36), {});
     zu->setFont(stil::Schrift(13, true));
     zu->setDefault(true);
     QPushButton* weiter = knopf("cmdWeiter", QRect(kBreite - kRand - 90, knopfY, 90, 36), {});
     weiter->setFont(stil::Schrift(15, true));
+    weiter->setAutoDefault(false);
 
     timer1_ = new QTimer(this);
     timer1_->setSingleShot(true);
@@ -96,6 +101,10 @@ RekordForm::RekordForm(const Bildschirm& b, QWidget* besitzer) : FensterAnsicht(
 
 void RekordForm::aktualisieren(const Bildschirm& b) {
     FensterAnsicht::aktualisieren(b);
+    QWidget* zu = control("Command1");
+    const bool bereit = zu && zu->isEnabled();
+    if (bereit && !zuBereit_) zu->setFocus();
+    zuBereit_ = bereit;
     auto caption = b.ctl.find("Caption");
     if (caption != b.ctl.end()) setWindowTitle(QString::fromStdString(caption->second.text));
     auto t = b.timer.find("Timer1");

@@ -31,6 +31,8 @@ protected:
 private:
     QTimer* timer1_ = nullptr;
     bool timerGestartet_ = false;
+    // The close button could be pressed at the last update.
+    bool zuBereit_ = false;
     QRect erster_;
     QRect reihen_;
 };

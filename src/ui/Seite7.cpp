@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "model/Spiel.h"
+#include "model/Stimmung.h"
 #include "ui/BildFeld.h"
 #include "ui/Seite.h"
 #include "ui/Stil.h"
@@ -33,7 +34,7 @@ public:
         const auto& ctl = spiel().screen.ctl;
         // The mood band is warm yellow while the people are content enough,
         // orange when they are close to rising.
-        const bool unruhig = spiel().w.Stim <= 2;
+        const bool unruhig = Unruhig(spiel().w.Stim);
         auto st = ctl.find("lblStimmung7");
         const bool stimmung = st != ctl.end() && !st->second.text.empty() && st->second.sichtbar;
         const QWidget* l = control("lblStimmung7");

@@ -1,6 +1,6 @@
 #include "ui/Spielstart.h"
 
-#include "persistence/Optionen.h"
+#include "core/Einstellungen.h"
 #include "persistence/Pfade.h"
 #include "persistence/SpielstandDialog.h"
 #include "turn/Tipps.h"
@@ -54,7 +54,7 @@ void Spielsitzung::dienste(Einstellungen& cfg) {
     dialog.setOffenFlag(&spiel.g.MB_Offen);
     spiel.log = &logs;
     SpielstandEinrichten(spiel, true);
-    dialog.schnell = cfg.ReadSetting(opt::Tempo.key, opt::Tempo.def) == "schnell";
+    dialog.schnell = cfg.An(opt::Tempo);
 }
 
 std::unique_ptr<Spielsitzung> NeueSitzung(const Einrichtung& e, Einstellungen& cfg) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "core/Zufall.h"
 #include "herrscher/Herrscherdialog.h"

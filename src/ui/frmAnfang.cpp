@@ -23,22 +23,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "net/Sitzung.h"
 #include "persistence/Pfade.h"
 #include "ui/frmMB.h"
 #include "ui/Dialogfenster.h"
 #include "ui/frmHilfe.h"
+#include "ui/Stil.h"
 
 namespace valdor {
 
 namespace {
-
-const QColor kPergament{0xf4, 0xe8, 0xc8};
-const QColor kPergamentDunkel{0xe2, 0xcd, 0x9a};
-const QColor kGold{0xd6, 0xb0, 0x56};
-const QColor kGoldDunkel{0x9a, 0x74, 0x2a};
-const QColor kSiegelrot{0x86, 0x22, 0x1c};
 
 constexpr QSize kKopfGroesse{62, 74};
 constexpr QSize kShieldGroesse{46, 55};
@@ -73,8 +69,8 @@ QIcon Fragezeichen() {
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(QPointF(15, 13), 22);
     g.setColorAt(0, QColor(0xff, 0xf4, 0xb0));
-    g.setColorAt(0.6, kGold);
-    g.setColorAt(1, kGoldDunkel);
+    g.setColorAt(0.6, stil::Gold);
+    g.setColorAt(1, stil::GoldDunkel);
     p.setBrush(g);
     p.setPen(QPen(QColor(0x5a, 0x3c, 0x08), 2));
     p.drawEllipse(QRectF(2, 2, 36, 36));
@@ -82,7 +78,7 @@ QIcon Fragezeichen() {
     f.setPixelSize(26);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(kSiegelrot);
+    p.setPen(stil::Siegelrot);
     p.drawText(QRectF(2, 1, 36, 36), Qt::AlignCenter, QStringLiteral("?"));
     return QIcon(pm);
 }
@@ -173,8 +169,8 @@ void AnfangBild::paintEvent(QPaintEvent*) {
     if (QSvgRenderer* svg = Renderer(name_)) {
         svg->render(&p, ziel.adjusted(2, 2, -2, -2));
     } else {
-        p.setPen(QPen(kGoldDunkel, 2));
-        p.setBrush(kPergamentDunkel);
+        p.setPen(QPen(stil::GoldDunkel, 2));
+        p.setBrush(stil::PergamentDunkel);
         p.drawRoundedRect(ziel.adjusted(3, 3, -3, -3), 6, 6);
     }
 }
@@ -716,8 +712,8 @@ void frmAnfang::paintEvent(QPaintEvent*) {
     const QRectF r = rect();
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, QColor(0xf8, 0xee, 0xd2));
-    g.setColorAt(0.55, kPergament);
-    g.setColorAt(1, kPergamentDunkel);
+    g.setColorAt(0.55, stil::Pergament);
+    g.setColorAt(1, stil::PergamentDunkel);
     p.fillRect(r, g);
     // A darker edge, as on old paper.
     QRadialGradient rand(r.center(), r.width() * 0.75);
@@ -725,9 +721,9 @@ void frmAnfang::paintEvent(QPaintEvent*) {
     rand.setColorAt(1, QColor(120, 80, 30, 60));
     p.fillRect(r, rand);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGoldDunkel, 2));
+    p.setPen(QPen(stil::GoldDunkel, 2));
     p.drawRoundedRect(r.adjusted(6, 6, -6, -6), 8, 8);
-    p.setPen(QPen(kGold, 1));
+    p.setPen(QPen(stil::Gold, 1));
     p.drawRoundedRect(r.adjusted(10, 10, -10, -10), 6, 6);
 }
 

@@ -13,6 +13,7 @@
 #include <future>
 #include <mutex>
 
+#include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
 #include "ui/BildFeld.h"
 #include "ui/Stil.h"
@@ -104,10 +105,10 @@ frmHG::frmHG(Einstellungen& cfg, QWidget* parent)
 }
 
 void frmHG::zeigen() {
-    bild_ = BildDatei(HintergrundBild(cfg_.ReadSetting("HG_Play", "2")));
+    bild_ = BildDatei(HintergrundBild(cfg_.Lies(opt::HG_Play)));
     if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
     label1_->setGeometry(0, height() / 2 - 40, width(), 80);
-    const double ziel = HintergrundDeckkraft(cfg_.ReadSetting("HG_Trans", "230"));
+    const double ziel = HintergrundDeckkraft(cfg_.Lies(opt::HG_Trans));
     const bool warSichtbar = isVisible();
     if (!warSichtbar) setWindowOpacity(0.0);
     // Covering the screen as a plain window, not in the full-screen state.

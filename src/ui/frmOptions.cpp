@@ -387,12 +387,13 @@ void frmOptions::bauen() {
     connect(combo, &QComboBox::activated, this, [this](int i) { klick("Combo1", i); });
 
     // The computer rulers' pace shares the game pace's row.
-    QLabel* zuege = label("Label14", QRect(kCtlX + 136, kTempo.y, 100, kTempo.h));
+    constexpr int zuegeB = 94;
+    QLabel* zuege = label("Label14", QRect(kCtlX + 130, kTempo.y, kRechts - zuegeB - 6 - kCtlX - 130, kTempo.h));
     zuege->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* tempo = new QComboBox(this);
     merke("Combo2", tempo);
     for (const char* t : Optionen::ZUEGE) tempo->addItem(QString::fromUtf8(t));
-    tempo->setGeometry(kRechts - 112, kTempo.y + 3, 112, kTempo.h - 6);
+    tempo->setGeometry(kRechts - zuegeB, kTempo.y + 3, zuegeB, kTempo.h - 6);
     tempo->setCursor(Qt::PointingHandCursor);
     connect(tempo, &QComboBox::activated, this, [this](int i) { klick("Combo2", i); });
 

@@ -10,12 +10,12 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
 #include "core/Bildschirm.h"
+#include "persistence/Dateien.h"
 #include "ui/BildFeld.h"
 #include "ui/SeitenTafel.h"
 #include "ui/Stil.h"
@@ -119,11 +119,7 @@ void CsvSpeichern(QWidget& fenster, const std::string& csv, const QString& pfad)
 }
 
 bool CsvSchreiben(const std::string& csv, const QString& pfad) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write("\xEF\xBB\xBF");
-    f.write(csv.data(), static_cast<qint64>(csv.size()));
-    return f.commit();
+    return GanzSchreiben(pfad, QByteArray("\xEF\xBB\xBF") + QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 // --- frmStatistik ------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/Zufall.h"
+#include "persistence/Dateien.h"
 #include "persistence/Pfade.h"
 #include "turn/Tipps.h"
 #include "ui/Dialogfenster.h"
@@ -169,18 +170,7 @@ void SchalendiensteErgaenzen(Schalendienste& d) {
         };
     if (!d.textdatei)
         d.textdatei = [](const std::string& name, std::vector<std::string>& zeilen) {
-            QFile f(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
-            if (!f.open(QIODevice::ReadOnly)) return false;
-            const QString text = QString::fromUtf8(f.readAll());
-            QStringList teile = text.split(QLatin1Char('\n'));
-            // The line break after the last line opens no further line.
-            if (!teile.isEmpty() && teile.last().isEmpty()) teile.removeLast();
-            zeilen.clear();
-            for (QString& z : teile) {
-                if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
-                zeilen.push_back(z.toStdString());
-            }
-            return true;
+            return TextdateiLesen(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name), zeilen);
         };
 }
 

@@ -1,4 +1,5 @@
 #include "ui/frmValdor.h"
+#include "core/Einstellungen.h"
 #include "ui/frmValdorLage.h"
 
 #include <QApplication>
@@ -68,8 +69,6 @@ const QRect kRang(20, 556, 166, 28);
 // The help label fills the corner left of the money panel.
 const QRect kInfo(12, 516, 182, 78);
 
-std::string GeldZahl(const Spiel& s) { return NumText(Round(s.w.Gel.toDouble())); }
-
 QPixmap WeisseFahne() {
     QPixmap bild(16, 16);
     bild.fill(Qt::transparent);
@@ -87,10 +86,6 @@ QPixmap WeisseFahne() {
     p.setPen(QPen(stil::TinteBlass, 1));
     p.drawPath(tuch);
     return bild;
-}
-
-bool EndetMit(const std::string& t, const std::string& ende) {
-    return t.size() >= ende.size() && t.compare(t.size() - ende.size(), ende.size(), ende) == 0;
 }
 
 }  // namespace
@@ -178,7 +173,7 @@ void frmValdor::bauen() {
     xn_->setObjectName(QStringLiteral("X_N"));
     xn_->move(Breite - 32, 8);
     connect(xm_, &QAbstractButton::clicked, this, [this] {
-        const bool hg = s_.cfg && s_.cfg->ReadSetting("HG_Spiel", "1") != "0";
+        const bool hg = s_.cfg && s_.cfg->An(opt::HG_Spiel);
         if (hg && hintergrundMinimieren)
             hintergrundMinimieren();
         else
@@ -272,16 +267,16 @@ void frmValdor::bauen() {
 void frmValdor::oeffnen() {
     if (s_.cfg) {
         bool ok = false;
-        hg_ = QString::fromStdString(s_.cfg->ReadSetting("HG", "1")).toInt(&ok);
+        hg_ = QString::fromStdString(s_.cfg->Lies(opt::HG)).toInt(&ok);
         if (!ok || hg_ < 1 || hg_ > 3) hg_ = 1;
     }
     QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect g = sc ? sc->availableGeometry() : QRect(0, 0, Breite, Hoehe);
     QPoint ort = g.center() - QPoint(Breite / 2, Hoehe / 2);
-    if (s_.cfg && s_.cfg->ReadSetting("Position", "off") == "on") {
+    if (s_.cfg && s_.cfg->An(opt::Position)) {
         bool okX = false, okY = false;
-        const int x = QString::fromStdString(s_.cfg->ReadSetting("Link", "")).toInt(&okX);
-        const int y = QString::fromStdString(s_.cfg->ReadSetting("Oben", "")).toInt(&okY);
+        const int x = QString::fromStdString(s_.cfg->Lies(opt::Link)).toInt(&okX);
+        const int y = QString::fromStdString(s_.cfg->Lies(opt::Oben)).toInt(&okY);
         if (okX && okY) ort = QPoint(x / stil::TwipsProPixel, y / stil::TwipsProPixel);
     }
     // A position stored on a larger screen must not put the window off this one.
@@ -622,23 +617,9 @@ void frmValdor::kopfzeileSetzen() {
 }
 
 void frmValdor::geldSetzen() {
-    const std::string gel = GeldZahl(s_);
+    // The rules write the panel and keep its amount up with the money.
     auto it = s_.screen.ctl.find("lblGeld");
-    const std::string regel = it == s_.screen.ctl.end() ? std::string() : it->second.text;
-    if (regel != geldRegelText_) {
-        geldRegelText_ = regel;
-        geldBeimSchreiben_ = gel;
-    }
-    std::string t = regel;
-    if (t.empty()) {
-        t = "Sie besitzen : \r\n" + gel + " Taler";
-    } else if (gel != geldBeimSchreiben_) {
-        // The money changed after the page wrote its text (a cheat, an
-        // event): show the new amount where the old one stood.
-        const std::string alt = "\n" + geldBeimSchreiben_ + " Taler";
-        if (EndetMit(t, alt)) t = t.substr(0, t.size() - alt.size()) + "\n" + gel + " Taler";
-    }
-    lblGeld_->setText(AnzeigeText(t));
+    lblGeld_->setText(AnzeigeText(it == s_.screen.ctl.end() ? std::string() : it->second.text));
     lblGeld_->setVisible(s_.z.Form != 0 || s_.screen.seite != SEITE_KEINE);
 }
 
@@ -706,8 +687,8 @@ void frmValdor::keyReleaseEvent(QKeyEvent* e) {
 
 void frmValdor::positionSpeichern() {
     if (!s_.cfg) return;
-    s_.cfg->WriteSetting("Link", std::to_string(pos().x() * stil::TwipsProPixel));
-    s_.cfg->WriteSetting("Oben", std::to_string(pos().y() * stil::TwipsProPixel));
+    s_.cfg->Schreibe(opt::Link, std::to_string(pos().x() * stil::TwipsProPixel));
+    s_.cfg->Schreibe(opt::Oben, std::to_string(pos().y() * stil::TwipsProPixel));
 }
 
 void frmValdor::closeEvent(QCloseEvent* e) {

@@ -176,9 +176,6 @@ private:
     int hg_ = 1;
     QPoint ziehAbstand_;
     bool ziehen_ = false;
-    // The money text as the rules last wrote it, and the money at that time.
-    std::string geldRegelText_;
-    std::string geldBeimSchreiben_;
 };
 
 }  // namespace valdor

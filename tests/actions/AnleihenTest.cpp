@@ -6,7 +6,7 @@
 
 #include "actions/Anleihen.h"
 #include "model/Spielerwechsel.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
@@ -15,10 +15,8 @@ namespace {
 
 // Two players and the rival: Bayern (slot 0), Franken (slot 1), Österreich
 // (slot 2); slot 3 belongs to nobody.
-class Anleihen : public ::testing::Test {
+class Anleihen : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override {
         s.z.Anzahl = 2;
@@ -41,10 +39,6 @@ protected:
         s.rec(1).AWert = 60;
         s.rec(2).AWert = 80;
     }
-    void draws(std::vector<double> d) {
-        t.zufall.script(std::move(d));
-        t.zufall.clearSeed();
-    }
     // Loads slot k and opens its page 4 with a draw that leaves the value
     // unchanged (r = 12 gives no drift at the easiest level).
     void oeffnen(int k) {
@@ -54,8 +48,6 @@ protected:
         s.screen.seite = 4;
         SeiteVierOeffnen(s);
     }
-    const std::string& text(const std::string& name) { return s.screen[name].text; }
-    void klick(const char* name) { ASSERT_EQ(Hauptsteuerung().klick(s, name), Steuerung::Ergebnis::Ok) << name; }
 };
 
 TEST_F(Anleihen, InterestBothWaysBetweenTwoPlayers) {
@@ -248,7 +240,7 @@ TEST_F(Anleihen, BuyingUpToTheLastFreeBonds) {
     oeffnen(0);
     const Currency vorher = s.w.Gel;
     ASSERT_EQ(s.v.AL_Rest[2], 5);
-    klick("Command104");  // +5 of row 2
+    ok("Command104");  // +5 of row 2
     EXPECT_TRUE(t.ui.meldungen.empty());
     EXPECT_EQ(s.w.AL2, 15);
     EXPECT_EQ(s.v.AL_Rest[2], 0);
@@ -257,7 +249,7 @@ TEST_F(Anleihen, BuyingUpToTheLastFreeBonds) {
     EXPECT_EQ(text("lbl24(2)"), "0");
     EXPECT_EQ(text("lblGeld"), "Sie besitzen : \r\n" + s.w.Gel.toString() + " Taler");
 
-    klick("Command64");  // +1: none left
+    ok("Command64");  // +1: none left
     ASSERT_EQ(t.ui.meldungen.size(), 1u);
     EXPECT_EQ(t.ui.meldungen[0].title, "Hallo");
     EXPECT_EQ(t.ui.meldungen[0].text, "Es sind keine Anleihen mehr übrig!");
@@ -267,7 +259,7 @@ TEST_F(Anleihen, BuyingUpToTheLastFreeBonds) {
 TEST_F(Anleihen, BuyingOwnBondsAtThisYearsPrice) {
     oeffnen(0);
     const Currency vorher = s.w.Gel;
-    klick("Command54");
+    ok("Command54");
     EXPECT_EQ(s.w.AL1, 231);
     EXPECT_EQ(s.v.AL_Rest[1], 719);
     EXPECT_EQ(s.w.Gel, vorher - Currency(100));
@@ -277,19 +269,19 @@ TEST_F(Anleihen, SellingPaysTheValueLessFivePercent) {
     s.rec(1).AWert = 61.4;
     oeffnen(0);
     Currency gel = s.w.Gel;
-    klick("Command24");  // one of Franken: 61 - 3
+    ok("Command24");  // one of Franken: 61 - 3
     EXPECT_EQ(s.w.Gel, gel + Currency(58));
     EXPECT_EQ(s.w.AL2, 9);
     EXPECT_EQ(s.v.AL_Rest[2], 761);
     gel = s.w.Gel;
-    klick("Command144");  // five: 5 × nearest(61.4 - 3)
+    ok("Command144");  // five: 5 × nearest(61.4 - 3)
     EXPECT_EQ(s.w.Gel, gel + Currency(5 * 58));
     EXPECT_EQ(s.w.AL2, 4);
     EXPECT_EQ(s.v.AL_Rest[2], 766);
 
     // Own bonds sell at this year's price less 5 % of the value.
     gel = s.w.Gel;
-    klick("Command14");
+    ok("Command14");
     EXPECT_EQ(s.w.Gel, gel + Currency(100 - 5));
     EXPECT_EQ(s.w.AL1, 229);
     EXPECT_TRUE(t.ui.meldungen.empty());
@@ -298,7 +290,7 @@ TEST_F(Anleihen, SellingPaysTheValueLessFivePercent) {
 TEST_F(Anleihen, SellingInTheFirstYearsIsAllowed) {
     s.z.Jahr = 1399;
     oeffnen(0);
-    klick("Command24");
+    ok("Command24");
     EXPECT_TRUE(t.ui.meldungen.empty());
     EXPECT_EQ(s.w.AL2, 9);
 }
@@ -333,7 +325,7 @@ TEST_F(Anleihen, RefusalsChangeNothing) {
         SeiteVierZeichnen(s);
         const double al2 = s.w.AL2;
         const Integer rest = s.v.AL_Rest[2];
-        klick(f.name);
+        ok(f.name);
         ASSERT_EQ(t.ui.meldungen.size(), 1u) << f.text;
         EXPECT_EQ(t.ui.meldungen[0].title, f.title);
         EXPECT_EQ(t.ui.meldungen[0].text, f.text);
@@ -351,7 +343,7 @@ TEST_F(Anleihen, BuyingWithMoneyExactlyAtTheLimit) {
     s.w.Gel = Currency::FromDouble(-939.6);
     SeiteVierZeichnen(s);
     ASSERT_TRUE(s.screen["Command64"].aktiv);
-    klick("Command64");
+    ok("Command64");
     EXPECT_TRUE(t.ui.meldungen.empty());
     EXPECT_EQ(s.w.Gel, Currency::FromDouble(-999.6));
 }

@@ -11,7 +11,7 @@
 
 #include "actions/Armee.h"
 #include "actions/Seiten.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
@@ -21,10 +21,8 @@ namespace {
 const char* const kArmeeKnoepfe[] = {"Command46", "Command56", "Command116", "Command126", "Command66", "Command76"};
 const char* const kHilfen[] = {"cmd6Gering", "cmd6Mittel", "cmd6Viel"};
 
-class Armee : public ::testing::Test {
+class Armee : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override {
         s.screen.fenster = "frmValdor";
@@ -47,19 +45,6 @@ protected:
         w.Moral = 5;
         w.Sold = 6;
         w.Verl = 0;
-    }
-    void draws(std::vector<double> d) {
-        t.zufall.script(std::move(d));
-        t.zufall.clearSeed();
-    }
-    Steuerung::Ergebnis klick(const char* name) { return Hauptsteuerung().klick(s, name); }
-    void ok(const char* name) { ASSERT_EQ(klick(name), Steuerung::Ergebnis::Ok) << name; }
-    const std::string& text(const std::string& name) { return s.screen[name].text; }
-    // The help label's text with the mouse over the control.
-    std::string hilfe(const std::string& name) {
-        EXPECT_EQ(Schweben(s, name), Steuerung::Ergebnis::Ok) << name;
-        EXPECT_TRUE(s.screen["lblINFO"].sichtbar) << name;
-        return text("lblINFO");
     }
     void oeffnen(double zug = 0.5) {
         draws({zug});

@@ -12,17 +12,15 @@
 #include "actions/Ausgaben.h"
 #include "actions/Seiten.h"
 #include "model/Einnahmen.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
 namespace {
 
-class Ausgaben : public ::testing::Test {
+class Ausgaben : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override {
         s.screen.fenster = "frmValdor";
@@ -44,12 +42,6 @@ protected:
         w.Ausb = 0;
         w.Sold = 6;
     }
-    void draws(std::vector<double> d) {
-        t.zufall.script(std::move(d));
-        t.zufall.clearSeed();
-    }
-    void ok(const char* name) { ASSERT_EQ(Hauptsteuerung().klick(s, name), Steuerung::Ergebnis::Ok) << name; }
-    const std::string& text(const std::string& name) { return s.screen[name].text; }
     std::string zelle(int k) { return text("lblAusgaben3(" + std::to_string(k) + ")"); }
     void oeffnen(std::vector<double> d = {0.5, 0.25, 0.5, 0.5, 0.5}) {
         draws(std::move(d));

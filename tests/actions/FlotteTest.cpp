@@ -12,17 +12,15 @@
 #include "actions/Flotte.h"
 #include "actions/Seiten.h"
 #include "model/Einnahmen.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
 namespace {
 
-class Flotte : public ::testing::Test {
+class Flotte : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     // Also a fresh start for each row of a table.
     void SetUp() override {
@@ -42,12 +40,10 @@ protected:
         w.Minus = 0;
         w.AWert1 = 100;
     }
-    Steuerung::Ergebnis klick(const char* name) { return Hauptsteuerung().klick(s, name); }
-    void ok(const char* name) { ASSERT_EQ(klick(name), Steuerung::Ergebnis::Ok) << name; }
+    using test::Spieltest::ok;
     void ok(const char* name, int mal) {
         for (int k = 0; k < mal; ++k) ok(name);
     }
-    const std::string& text(const std::string& name) { return s.screen[name].text; }
     Bildschirm& dialog() { return s.aktuellerSchirm(); }
     const std::string& dtext(const std::string& name) { return dialog()[name].text; }
     const test::Meldung& letzte() { return t.ui.meldungen.back(); }
@@ -581,8 +577,7 @@ TEST_F(Flotte, OneExpeditionOverItsThreeYears) {
     w.KM = 0; w.MP = 0; w.GH = 20; w.ST = 30;
     s.z.Einw = 20;
     s.z.Ausw = 5;
-    t.zufall.script({0.5, 0.5, 0.5, 0.5, 0.5});
-    t.zufall.clearSeed();
+    t.draws({0.5, 0.5, 0.5, 0.5, 0.5});
     Einnahmen(s);
     EXPECT_EQ(t.zufall.scriptedLeft(), 0u);
     // g = 2 * 2300 + nearest(10594 * 9 / 18 + 450 - 40) = 10307;

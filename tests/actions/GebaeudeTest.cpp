@@ -8,17 +8,15 @@
 #include <string>
 
 #include "actions/Gebaeude.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
 namespace {
 
-class Gebaeude : public ::testing::Test {
+class Gebaeude : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     // 5000 hectares allow 5 mills, 5 markets and 50 farms; 1250 people 50
     // gendarmes; the buildings allow 3 + 2 + 10 = 15 roads.
@@ -37,10 +35,6 @@ protected:
         s.w.PZ = 10;
         s.w.AWert1 = 100;
     }
-    void klick(const char* name) {
-        ASSERT_EQ(Hauptsteuerung().klick(s, name), Steuerung::Ergebnis::Ok) << name;
-    }
-    const std::string& text(const char* name) { return s.screen[name].text; }
 };
 
 TEST_F(Gebaeude, LimitsFollowLandAndPeople) {
@@ -126,7 +120,7 @@ TEST_F(Gebaeude, RowsAndMoneyPanel) {
     EXPECT_EQ(s.screen["Command112"].tooltip, "kaufen");
     EXPECT_EQ(s.screen["Command142"].tooltip, "bauen");
     EXPECT_EQ(s.screen["Command152"].tooltip, "einstellen");
-    klick("Command102");
+    ok("Command102");
     EXPECT_EQ(text("txtBullen2"), " 2 Gendarmen ");
     EXPECT_EQ(text("lblGeld"), "Sie besitzen noch \r\n99980 Taler");
 }
@@ -199,7 +193,7 @@ TEST_F(Gebaeude, RefusalsChangeNothing) {
         f.lage(s);
         const Arbeitskopie vorher = s.w;
         t.ui.meldungen.clear();
-        klick(f.knopf);
+        ok(f.knopf);
         ASSERT_EQ(t.ui.meldungen.size(), 1u) << f.knopf;
         EXPECT_EQ(t.ui.meldungen[0].text, f.meldung) << f.knopf;
         EXPECT_EQ(t.ui.meldungen[0].title, "SORRY!") << f.knopf;
@@ -246,7 +240,7 @@ TEST_F(Gebaeude, PurchasesAndSales) {
         s.w.Bod = 6000;
         SeiteZweiOeffnen(s);
         t.ui.meldungen.clear();
-        klick(f.knopf);
+        ok(f.knopf);
         EXPECT_TRUE(t.ui.meldungen.empty()) << f.knopf;
         EXPECT_EQ(s.w.KM, f.km) << f.knopf;
         EXPECT_EQ(s.w.MP, f.mp) << f.knopf;
@@ -263,14 +257,14 @@ TEST_F(Gebaeude, PurchasesMayUseTheOverdraft) {
     s.w.Minus = -1500;
     s.w.Gel = Currency(600);
     SeiteZweiOeffnen(s);
-    klick("Command22");
+    ok("Command22");
     EXPECT_EQ(s.w.KM, 2);
     EXPECT_EQ(s.w.Gel, Currency(-1400));
     // Exactly down to the limit is allowed, one Taler more is not.
     s.w.Gel = Currency(-1450);
-    klick("Command82");
+    ok("Command82");
     EXPECT_EQ(s.w.Gel, Currency(-1500));
-    klick("Command82");
+    ok("Command82");
     EXPECT_EQ(s.w.ST, 6);
     EXPECT_EQ(t.ui.titel(), std::vector<std::string>{"SORRY!"});
 }
@@ -290,16 +284,16 @@ TEST_F(Gebaeude, EveryTenthFarmOfTheTurnDrawsSettlers) {
     for (const Fall& f : faelle) {
         SetUp();
         SeiteZweiOeffnen(s);
-        for (const char* k : f.knoepfe) klick(k);
+        for (const char* k : f.knoepfe) ok(k);
         EXPECT_EQ(s.bau.GehoefteGekauft, f.gekauft);
         EXPECT_EQ(s.z.Gebaude_Neu, f.neu) << f.gekauft;
     }
     // Selling does not count back.
     SetUp();
     SeiteZweiOeffnen(s);
-    klick("Command132");
-    klick("Command52");
-    klick("Command132");
+    ok("Command132");
+    ok("Command52");
+    ok("Command132");
     EXPECT_EQ(s.bau.GehoefteGekauft, 10);
     EXPECT_EQ(s.z.Gebaude_Neu, 1);
 }
@@ -311,7 +305,7 @@ TEST_F(Gebaeude, SellingBelowZeroOnlyRedraws) {
     s.w.ST = 0;
     s.w.PZ = 0;
     SeiteZweiOeffnen(s);
-    for (const char* k : {"Command12", "Command32", "Command52", "Command72", "Command92"}) klick(k);
+    for (const char* k : {"Command12", "Command32", "Command52", "Command72", "Command92"}) ok(k);
     EXPECT_EQ(s.w.KM, 0);
     EXPECT_EQ(s.w.MP, 0);
     EXPECT_EQ(s.w.GH, 0);
@@ -328,7 +322,7 @@ TEST_F(Gebaeude, SellingAMillCanCostRoads) {
     s.w.GH = 0;
     s.w.ST = 6;
     SeiteZweiOeffnen(s);
-    klick("Command12");
+    ok("Command12");
     EXPECT_EQ(s.z.maxStr, 3);
     EXPECT_EQ(s.w.ST, 3);
     EXPECT_EQ(text("lblMaxStr2"), "Max. : 3");
@@ -340,7 +334,7 @@ TEST_F(Gebaeude, TearingDownARoadIsNeverRefused) {
     s.w.Gel = Currency(0);
     s.w.Minus = 0;
     SeiteZweiOeffnen(s);
-    klick("Command72");
+    ok("Command72");
     EXPECT_EQ(s.w.ST, 4);
     EXPECT_EQ(s.w.Gel, Currency(-25));
     EXPECT_TRUE(t.ui.meldungen.empty());
@@ -356,7 +350,7 @@ TEST_F(Gebaeude, DismissingAGendarmeNeedsHisSeverancePay) {
         SetUp();
         s.w.Gel = Currency(f.gel);
         SeiteZweiOeffnen(s);
-        klick("Command92");
+        ok("Command92");
         EXPECT_EQ(s.w.PZ, f.pz) << f.gel;
         EXPECT_EQ(s.w.Gel, Currency(f.rest)) << f.gel;
         EXPECT_TRUE(t.ui.meldungen.empty());
@@ -366,12 +360,12 @@ TEST_F(Gebaeude, DismissingAGendarmeNeedsHisSeverancePay) {
 TEST_F(Gebaeude, GendarmesUpToTheLimitOneByOne) {
     s.w.PZ = 46;
     SeiteZweiOeffnen(s);
-    klick("Command152");
+    ok("Command152");
     EXPECT_EQ(s.w.PZ, 46);
     for (int n = 0; n < 4; ++n) klick("Command102");
     EXPECT_EQ(s.w.PZ, 50);
     EXPECT_EQ(t.ui.meldungen.size(), 1u);
-    klick("Command102");
+    ok("Command102");
     EXPECT_EQ(s.w.PZ, 50);
     EXPECT_EQ(t.ui.meldungen.size(), 2u);
 }

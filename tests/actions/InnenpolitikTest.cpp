@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "actions/Innenpolitik.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 
@@ -18,10 +18,8 @@ namespace {
 const char* const kPfeile[] = {"c15", "c25", "c35", "c45", "c55", "c65"};
 const char* const kSpendenText = "Sozialausgaben sind für einen guten Zweck - Ihr Volk wird es Ihnen danken :-)";
 
-class Innenpolitik : public ::testing::Test {
+class Innenpolitik : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override {
         s.screen.fenster = "frmValdor";
@@ -38,9 +36,6 @@ protected:
         s.w.Kor = Currency(0);
         s.markt.KornBedarf = 0;
     }
-    Steuerung::Ergebnis klick(const char* name) { return Hauptsteuerung().klick(s, name); }
-    void ok(const char* name) { ASSERT_EQ(klick(name), Steuerung::Ergebnis::Ok) << name; }
-    const std::string& text(const char* name) { return s.screen[name].text; }
     bool aktiv(const char* name) { return s.screen[name].aktiv; }
     bool sichtbar(const char* name) { return s.screen[name].sichtbar; }
 

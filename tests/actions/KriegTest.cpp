@@ -14,17 +14,15 @@
 #include "actions/Krieg.h"
 #include "actions/Seiten.h"
 #include "model/Spielerwechsel.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
 namespace valdor {
 namespace {
 
-class Krieg : public ::testing::Test {
+class Krieg : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override {
         s.screen.fenster = "frmValdor";
@@ -49,13 +47,6 @@ protected:
         w.Moral = 5;
         w.Bod = 900;
     }
-    void draws(std::vector<double> d) {
-        t.zufall.script(std::move(d));
-        t.zufall.clearSeed();
-    }
-    Steuerung::Ergebnis klick(const char* name) { return Hauptsteuerung().klick(s, name); }
-    void ok(const char* name) { ASSERT_EQ(klick(name), Steuerung::Ergebnis::Ok) << name; }
-    const std::string& text(const std::string& name) { return s.screen[name].text; }
     // Opens page 6 (one draw for the army's support base).
     void oeffnen() {
         draws({0.5});
@@ -434,8 +425,7 @@ TEST(Kriegsbericht, LossFormula) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
-        t.zufall.script(f.zuege);
-        t.zufall.clearSeed();
+        t.draws(f.zuege);
         EXPECT_DOUBLE_EQ(Kriegsverlustzahl(t.s, f.a, f.S, f.b, f.n), f.L);
         EXPECT_EQ(t.zufall.scriptedLeft(), 0u);
     }
@@ -481,8 +471,7 @@ void ZweiLaenderImKrieg(test::TestSpiel& t) {
     a.KM = 10; a.MP = 0; a.GH = 0; a.SD = 20; a.RT = 0; a.Gel = Currency(1000); a.AWert = 100;
     b.Kraft = 5; b.Krieg = b.Krieg2 = true;
     b.KM = 0; b.MP = 30; b.GH = 0; b.SD = 0; b.RT = 10; b.Gel = Currency(-2000); b.AWert = 50;
-    t.zufall.script(std::vector<double>(10, 0.5));
-    t.zufall.clearSeed();
+    t.draws(std::vector<double>(10, 0.5));
     Kriegsbericht(s);
     EXPECT_EQ(t.zufall.scriptedLeft(), 0u);
 }

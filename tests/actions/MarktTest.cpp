@@ -7,7 +7,7 @@
 
 #include "actions/Markt.h"
 #include "actions/Seiten.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Schweben.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
@@ -15,10 +15,8 @@
 namespace valdor {
 namespace {
 
-class Markt : public ::testing::Test {
+class Markt : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override { Anlegen(s); }
     // The player of these tests, on the first turn of a game.
@@ -39,11 +37,6 @@ protected:
         w.AL1 = 230;
         w.Schulden_Zeit = 2;
     }
-    void draws(std::vector<double> d) {
-        t.zufall.script(std::move(d));
-        t.zufall.clearSeed();
-    }
-    const std::string& text(const char* name) { return s.screen[name].text; }
     // Runs the reveal timer to its end, as the engine does; returns the ticks.
     int aufdecken() {
         int ticks = 0;
@@ -132,8 +125,7 @@ TEST_F(Markt, RevealFinishedAtOnceShowsTheSameFigures) {
         test::TestSpiel frisch;
         Spiel& f = frisch.s;
         Anlegen(f);
-        frisch.zufall.script(ziehungen);
-        frisch.zufall.clearSeed();
+        frisch.draws(ziehungen);
         PausenZaehler port;
         f.ui = &port;
         SeiteEinsRechnen(f);

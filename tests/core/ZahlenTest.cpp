@@ -105,7 +105,7 @@ TEST(Zahlen, NumberText) {
     EXPECT_EQ(NumText(-2.5e20), "-2.5e+20");
 }
 
-TEST(RundeQuotient, RundetExaktHalbeZurGeradenZahl) {
+TEST(RundeQuotient, RoundsExactHalvesToEven) {
     struct Fall {
         long long z, n, erwartet;
     };

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
@@ -26,7 +27,7 @@ Laufergebnis Lauf(const QJsonObject& set) {
                          {"steps", steps},
                          {"answers", QJsonArray{false, false, false, false}},
                          {"settings", QJsonObject{{"Sound", "off"}, {"Rang", "1"}}}};
-    return SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
+    return valdor::test::Starte(sz);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ Laufergebnis Lauf(const QJsonObject& set) {
 TEST(EreignisseSzenario, TheStarvingRiseAndTheWindowIsLoggedWhole) {
     const Laufergebnis r = Lauf({{"HungerZaehler[0]", 9}});
     ASSERT_EQ(r.code, 0) << r.fehler;
-    const QJsonObject aus = QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
+    const QJsonObject aus = valdor::test::Dokument(r);
     QJsonObject hunger;
     for (const QJsonValue v : aus["log"].toArray())
         if (v.toObject()["dialog"].toString() == "frm9") hunger = v.toObject();

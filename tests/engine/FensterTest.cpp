@@ -21,7 +21,7 @@ Bildschirm Fenster(std::vector<std::string> knoepfe) {
     return f;
 }
 
-TEST(Fenster, WirdMitTextenUndBildernProtokolliertUndPerSchliessknopfGeschlossen) {
+TEST(Fenster, IsLoggedWithTextsAndPicturesAndClosedByItsCloseButton) {
     Protokoll p;
     p.schritt = 4;
     Motordialog d(p);
@@ -37,7 +37,7 @@ TEST(Fenster, WirdMitTextenUndBildernProtokolliertUndPerSchliessknopfGeschlossen
     EXPECT_EQ(e["closed_by"].toString(), "cmdWeiter");
 }
 
-TEST(Fenster, EineWahlNimmtDieNaechsteAntwort) {
+TEST(Fenster, AChoiceTakesTheNextAnswer) {
     struct Fall {
         QJsonValue antwort;
         std::string knopf;
@@ -52,7 +52,7 @@ TEST(Fenster, EineWahlNimmtDieNaechsteAntwort) {
     }
 }
 
-TEST(Fenster, EineWahlOhneAntwortOderMitFremdemKnopfIstEinSzenariofehler) {
+TEST(Fenster, AChoiceWithoutAnswerOrWithAForeignButtonIsAScenarioError) {
     Protokoll p;
     Motordialog d(p);
     Bildschirm f = Fenster({"cmdJA", "cmdNOE"});

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
@@ -28,11 +29,7 @@ std::string Szenario(const std::string& schritte, const std::string& set = "") {
            schritte + "]}";
 }
 
-QJsonObject Lauf(const std::string& json) {
-    const Laufergebnis r = SzenarioAusfuehren(json);
-    EXPECT_EQ(r.code, 0) << r.fehler;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
-}
+using valdor::test::Lauf;
 
 TEST(FlotteSzenario, ExpeditionIsSentThroughTheDialog) {
     const QJsonObject aus = Lauf(Szenario(R"(

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
@@ -24,10 +25,7 @@ QJsonObject Spiel(const QJsonArray& steps) {
             {"settings", QJsonObject{{"Sound", "off"}, {"Rang", "1"}, {"Sicher", "1"}, {"Auf", "1"}}}};
 }
 
-QJsonArray Weiter(QJsonArray steps, int n) {
-    for (int k = 0; k < n; ++k) steps.append(QJsonObject{{"click", "cmdWeiter"}});
-    return steps;
-}
+using valdor::test::Weiter;
 
 }  // namespace
 
@@ -38,9 +36,9 @@ TEST(KriegSzenario, DeclaredOnPageSixAndReportedAtTheYearEnd) {
     steps.append(QJsonObject{{"click", "Command86"}});
     steps.append(QJsonObject{{"dump", "erklaert"}});
     steps = Weiter(steps, 30);
-    const Laufergebnis r = SzenarioAusfuehren(QJsonDocument(Spiel(steps)).toJson(QJsonDocument::Compact).toStdString());
+    const Laufergebnis r = valdor::test::Starte(Spiel(steps));
     ASSERT_EQ(r.code, 0) << r.fehler;
-    const QJsonObject aus = QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
+    const QJsonObject aus = valdor::test::Dokument(r);
 
     bool erklaert = false;
     int berichte = 0;
@@ -74,11 +72,11 @@ TEST(KriegSzenario, DeclaredOnPageSixAndReportedAtTheYearEnd) {
 TEST(KriegSzenario, WarMarksTakeOnlyTheirTexts) {
     for (const char* wert : {"K", "F", ""}) {
         const QJsonObject sz = Spiel(QJsonArray{QJsonObject{{"set", QJsonObject{{"Kriegswahl3", wert}}}}});
-        const Laufergebnis r = SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
+        const Laufergebnis r = valdor::test::Starte(sz);
         EXPECT_EQ(r.code, 0) << wert << ": " << r.fehler;
     }
     const QJsonObject sz = Spiel(QJsonArray{QJsonObject{{"set", QJsonObject{{"Kriegswahl3", "X"}}}}});
-    const Laufergebnis r = SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
+    const Laufergebnis r = valdor::test::Starte(sz);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.fehler.find("\"Kriegswahl3\": expected one of \"\", \"K\", \"F\", got \"X\""), std::string::npos) << r.fehler;
 }

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Schale.h"
+#include "engine/Schalenstapel.h"
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
@@ -32,22 +33,16 @@ QJsonObject szenario(const QJsonArray& menu) {
 QJsonObject klick(const char* name) { return {{"click", name}}; }
 
 Laufergebnis lauf(const QJsonObject& sz, const Fenstertafel& fenster = {}) {
-    return SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString(), false, fenster);
+    return SzenarioAusfuehren(valdor::test::Text(sz), false, fenster);
 }
 
 QJsonObject laufe(const QJsonObject& sz, const Fenstertafel& fenster = {}) {
     const Laufergebnis r = lauf(sz, fenster);
     EXPECT_EQ(r.code, 0) << r.fehler;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
+    return valdor::test::Dokument(r);
 }
 
-// The log entries that carry `key`.
-QJsonArray eintraege(const QJsonObject& aus, const char* key) {
-    QJsonArray a;
-    for (const QJsonValue e : aus["log"].toArray())
-        if (e.toObject().contains(key)) a.append(e);
-    return a;
-}
+using valdor::test::Eintraege;
 
 // A program folder of its own with lesen.txt in it.
 struct Programmordner {
@@ -67,14 +62,14 @@ struct Programmordner {
 
 TEST(MenueSzenario, InformationThenNewGame) {
     Programmordner programm;
-    const QJsonObject aus = laufe(szenario({klick("Image11"), QJsonObject{{"dump", "info"}}, klick("cmdLesen"),
+    const QJsonObject aus = valdor::test::Lauf(szenario({klick("Image11"), QJsonObject{{"dump", "info"}}, klick("cmdLesen"),
                                             klick("cmdOK"), klick("Image5")}));
-    const QJsonArray dialoge = eintraege(aus, "dialog");
-    ASSERT_GE(dialoge.size(), 3);
+    const auto dialoge = Eintraege(aus, "dialog");
+    ASSERT_GE(dialoge.size(), 3u);
     // The menu as it opened, the information window, then its closing.
     EXPECT_EQ(dialoge[0]["dialog"].toString(), "frmSpiel");
     EXPECT_EQ(dialoge[0]["step"].toInt(), -1);
-    EXPECT_FALSE(dialoge[0].toObject().contains("menu_step"));
+    EXPECT_FALSE(dialoge[0].contains("menu_step"));
     EXPECT_EQ(dialoge[0]["texts"]["lblVersion"].toString().left(8), "Version ");
     EXPECT_EQ(dialoge[0]["pictures"]["Image5"].toString(), "menue_neu");
     EXPECT_EQ(dialoge[1]["dialog"].toString(), "frmInfo");
@@ -86,13 +81,13 @@ TEST(MenueSzenario, InformationThenNewGame) {
     EXPECT_EQ(dialoge[2]["menu_step"].toInt(), 3);
 
     // The dump shows the information window as the screen.
-    const QJsonArray dumps = eintraege(aus, "dump");
-    ASSERT_EQ(dumps.size(), 1);
+    const auto dumps = Eintraege(aus, "dump");
+    ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["state"]["screen"]["window"].toString(), "frmInfo");
     EXPECT_EQ(dumps[0]["menu_step"].toInt(), 1);
 
-    const QJsonArray browser = eintraege(aus, "browser");
-    ASSERT_EQ(browser.size(), 1);
+    const auto browser = Eintraege(aus, "browser");
+    ASSERT_EQ(browser.size(), 1u);
     EXPECT_TRUE(browser[0]["browser"].toString().startsWith("file:///"));
     EXPECT_EQ(browser[0]["browser"].toString(), "file://" + programm.ordner.path() + "/lesen.txt");
     EXPECT_EQ(browser[0]["menu_step"].toInt(), 2);
@@ -111,18 +106,18 @@ TEST(MenueSzenario, QuitEndsTheRunWithoutAGame) {
         cfg.insert("Ende", "0");
         sz.insert("settings", cfg);
         sz.insert("steps", QJsonArray{klick("cmdWeiter")});
-        const QJsonObject aus = laufe(sz);
+        const QJsonObject aus = valdor::test::Lauf(sz);
         EXPECT_EQ(aus["state"]["settings"]["Ende"].toString(), "1") << hg;
         EXPECT_EQ(aus["state"]["settings"]["HG_Spiel"].toString(), hg);
         EXPECT_EQ(aus["skipped_steps"].toInt(), 1) << hg;
         EXPECT_EQ(aus["state"]["screen"]["window"].toString(), "frmSpiel") << hg;
-        const QJsonArray sounds = eintraege(aus, "sound");
-        ASSERT_EQ(sounds.size(), 1) << hg;
+        const auto sounds = Eintraege(aus, "sound");
+        ASSERT_EQ(sounds.size(), 1u) << hg;
         EXPECT_EQ(sounds[0]["sound"].toString(), "valdor2.wav");
         EXPECT_EQ(sounds[0]["mode"].toInt(), 0);
-        const QJsonArray dialoge = eintraege(aus, "dialog");
-        EXPECT_EQ(dialoge.last()["closed_by"].toString(), "Image10") << hg;
-        EXPECT_EQ(eintraege(aus, "main_log").first()["main_log"].toString(), "- exit game -");
+        const auto dialoge = Eintraege(aus, "dialog");
+        EXPECT_EQ(dialoge.back()["closed_by"].toString(), "Image10") << hg;
+        EXPECT_EQ(Eintraege(aus, "main_log").front()["main_log"].toString(), "- exit game -");
     }
 }
 
@@ -151,7 +146,7 @@ TEST(MenueSzenario, ErrorsNameTheMenuStep) {
         {ohneLaden, "step -1: menu step 0: \"Image3\" loads a game: name the savegame in the top-level \"load\""},
     };
     for (const Fall& f : faelle) {
-        const Laufergebnis r = lauf(f.sz);
+        const Laufergebnis r = valdor::test::Starte(f.sz);
         EXPECT_EQ(r.code, 2) << f.fehler;
         EXPECT_NE(r.fehler.find(f.fehler), std::string::npos) << r.fehler;
         EXPECT_TRUE(r.ausgabe.empty());
@@ -161,7 +156,7 @@ TEST(MenueSzenario, ErrorsNameTheMenuStep) {
 TEST(MenueSzenario, MenuAloneEndsOnTheMenu) {
     QJsonObject sz = szenario({QJsonObject{{"dump", "menu"}}});
     sz.remove("new_game");
-    const QJsonObject aus = laufe(sz);
+    const QJsonObject aus = valdor::test::Lauf(sz);
     EXPECT_EQ(aus["state"]["screen"]["window"].toString(), "frmSpiel");
     EXPECT_EQ(aus["state"]["screen"]["texts"]["Label1"].toString(), "Spiel wird geladen...");
     EXPECT_TRUE(aus["state"]["screen"]["hidden"].toArray().contains("Label1"));
@@ -213,16 +208,16 @@ TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStar
         sz.insert("new_game", ng);
         const QJsonObject aus = laufe(sz, kKurzhilfeAttrappe);
         std::vector<std::string> geschlossen;
-        for (const QJsonValue e : eintraege(aus, "closed_by")) {
+        for (const QJsonValue e : Eintraege(aus, "closed_by")) {
             geschlossen.push_back(e["dialog"].toString().toStdString());
             geschlossen.push_back(e["closed_by"].toString().toStdString());
         }
         EXPECT_EQ(geschlossen, f.geschlossen);
-        const QJsonArray dialoge = eintraege(aus, "dialog");
-        ASSERT_GE(dialoge.size(), 1);
+        const auto dialoge = Eintraege(aus, "dialog");
+        ASSERT_GE(dialoge.size(), 1u);
         EXPECT_EQ(dialoge[0]["dialog"].toString(), "frmHilfe");
-        EXPECT_FALSE(dialoge[0].toObject().contains("short_help_step"));
-        for (const QJsonValue d : eintraege(aus, "dump")) {
+        EXPECT_FALSE(dialoge[0].contains("short_help_step"));
+        for (const QJsonValue d : Eintraege(aus, "dump")) {
             EXPECT_EQ(d["short_help_step"].toInt(), 2);
             EXPECT_EQ(d["state"]["screen"]["window"].toString(), "frmHilfe");
         }

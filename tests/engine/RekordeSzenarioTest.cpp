@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
@@ -36,25 +37,11 @@ QJsonObject LetztesJahr(const QJsonObject& settings) {
             {"settings", cfg}};
 }
 
-QJsonObject Lauf(const QJsonObject& sz) {
-    const Laufergebnis r = SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
-    EXPECT_EQ(r.code, 0) << r.fehler;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
-}
+using valdor::test::Box;
+using valdor::test::Dialog;
+using valdor::test::Lauf;
 
-QJsonObject Dialog(const QJsonObject& aus, const QString& name) {
-    for (const QJsonValue v : aus["log"].toArray())
-        if (v.toObject()["dialog"].toString() == name) return v.toObject();
-    return {};
-}
-
-bool Box(const QJsonObject& aus, const QString& titel) {
-    for (const QJsonValue v : aus["log"].toArray())
-        if (v.toObject()["box"].toObject()["title"].toString() == titel) return true;
-    return false;
-}
-
-TEST(RekordeSzenario, DasSpielendeZeigtDieRekordlisteMitDemNeuenEintrag) {
+TEST(RekordeSzenario, TheGameEndShowsTheRecordListWithTheNewEntry) {
     const QJsonObject aus = Lauf(LetztesJahr({}));
     const QJsonObject liste = Dialog(aus, "RekordForm");
     ASSERT_FALSE(liste.isEmpty());
@@ -78,7 +65,7 @@ TEST(RekordeSzenario, DasSpielendeZeigtDieRekordlisteMitDemNeuenEintrag) {
     EXPECT_FALSE(aus["state"]["globals"]["CheatsAn"].toBool());
 }
 
-TEST(RekordeSzenario, EinZuKleinerPruefwertDerSzenarioEinstellungenGiltAlsBetrug) {
+TEST(RekordeSzenario, ATooSmallCheckValueInTheScenarioSettingsCountsAsCheating) {
     const QJsonObject aus = Lauf(LetztesJahr({{"V2_2", "0"}}));
     EXPECT_TRUE(Box(aus, "Aber Hallo!?"));
     EXPECT_TRUE(aus["state"]["globals"]["CheatsAn"].toBool());

@@ -8,17 +8,14 @@
 #include <QJsonObject>
 
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
 namespace {
 
-QJsonObject Lauf(QJsonObject sz, int seed = 0) {
-    if (seed) sz["seed"] = seed;
-    const Laufergebnis r = SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
-    EXPECT_EQ(r.code, 0) << r.fehler;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
-}
+using valdor::test::Eintraege;
+using valdor::test::Lauf;
 
 // ruhig: before every press the unrest of the year is calmed and the army's
 // morale kept up, so that no ruler is murdered or overthrown.
@@ -43,21 +40,13 @@ QJsonObject Partie(int weiter, const QJsonObject& set, int stufe = 2, int seed =
             {"settings", QJsonObject{{"Sound", "off"}, {"Rang", "1"}, {"Sicher", "1"}, {"Auf", "1"}}}};
 }
 
-// The log entries of one kind, in order.
-std::vector<QJsonObject> Eintraege(const QJsonObject& aus, const char* art) {
-    std::vector<QJsonObject> e;
-    for (const QJsonValue v : aus["log"].toArray())
-        if (v.toObject().contains(art)) e.push_back(v.toObject());
-    return e;
-}
-
 const QJsonObject* Dialog(const std::vector<QJsonObject>& dialoge, const char* name) {
     for (const QJsonObject& d : dialoge)
         if (d["dialog"].toString() == name) return &d;
     return nullptr;
 }
 
-TEST(Spielende, EinePartieEndetNachDemLetztenJahrMitDemEndschirm) {
+TEST(Spielende, AGameEndsAfterTheLastYearWithTheEndScreen) {
     // A whole seeded game of 80 years, played with WEITER only; the unrest
     // of a neglected people is calmed every year, and with this seed someone
     // lives to the end (else the end screen is frmTot).
@@ -79,7 +68,7 @@ TEST(Spielende, EinePartieEndetNachDemLetztenJahrMitDemEndschirm) {
     EXPECT_GE(aus["state"]["turn"]["j"].toInt(), 80);
 }
 
-TEST(Spielende, DerValdorTitelEndetDasSpielMitEhrungUndPunkten) {
+TEST(Spielende, TheValdorTitleEndsTheGameWithHonoursAndPoints) {
     // A king who meets every requirement of the last step on "Leicht".
     const QJsonObject set{{"Jahr", 1420},           {"Spieler[0].Tit", 9},        {"Spieler[0].KM", 200},
                           {"Spieler[0].MP", 100},   {"Spieler[0].GH", 800},       {"Spieler[0].ST", 3000},
@@ -105,7 +94,7 @@ TEST(Spielende, DerValdorTitelEndetDasSpielMitEhrungUndPunkten) {
     EXPECT_EQ((*ehrung)["texts"]["lblText6"].toString(), QString("( Punkte: %1 )").arg(punkte));
 }
 
-TEST(Spielende, EinSchuldnerSitztEinJahrImTurmUndKommtMit1500TalernZurueck) {
+TEST(Spielende, ADebtorSitsAYearInTheTowerAndReturnsWith1500Taler) {
     const QJsonObject set{{"Spieler[0].Kre", 100000}, {"Spieler[0].Schulden_Zeit", 0}, {"Spieler[0].Gel", 0},
                           {"Spieler[0].KM", 0},       {"Spieler[0].GH", 0}};
     QJsonObject sz = Partie(0, set);

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
@@ -27,15 +28,8 @@ QJsonObject Szenario(const QJsonArray& steps, const QJsonObject& set = {}) {
             {"settings", QJsonObject{{"Sound", "off"}, {"Rang", "1"}, {"Sicher", "1"}, {"Auf", "1"}}}};
 }
 
-Laufergebnis Starte(const QJsonObject& sz) {
-    return SzenarioAusfuehren(QJsonDocument(sz).toJson(QJsonDocument::Compact).toStdString());
-}
-
-QJsonObject Lauf(const QJsonObject& sz) {
-    const Laufergebnis r = Starte(sz);
-    EXPECT_EQ(r.code, 0) << r.fehler;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
-}
+using valdor::test::Lauf;
+using valdor::test::Starte;
 
 // WEITER up to page 7 of the first turn, then the given steps.
 QJsonArray BisSeite7(std::initializer_list<QJsonObject> danach) {
@@ -46,12 +40,10 @@ QJsonArray BisSeite7(std::initializer_list<QJsonObject> danach) {
 }
 
 QJsonObject Schirm(const QJsonObject& aus, const char* label) {
-    for (const QJsonValue v : aus["log"].toArray())
-        if (v.toObject()["dump"].toString() == label) return v.toObject()["state"].toObject()["screen"].toObject();
-    return {};
+    return valdor::test::Dump(aus, label)["screen"].toObject();
 }
 
-TEST(StatistikSzenario, HoverZeichnetDieGrafikUndLaesstDieTimerAuslaufen) {
+TEST(StatistikSzenario, HoverDrawsTheGraphAndRunsTheTimersOut) {
     const QJsonObject aus = Lauf(Szenario(BisSeite7({
         {{"click", "cmdStatistik"}},
         {{"dump", "offen"}},
@@ -82,7 +74,7 @@ TEST(StatistikSzenario, HoverZeichnetDieGrafikUndLaesstDieTimerAuslaufen) {
     EXPECT_EQ(Schirm(aus, "zu")["page"].toInt(), 7);
 }
 
-TEST(StatistikSzenario, HoverFehler) {
+TEST(StatistikSzenario, HoverErrors) {
     struct Fall {
         QJsonArray steps;
         const char* fehler;
@@ -102,7 +94,7 @@ TEST(StatistikSzenario, HoverFehler) {
     EXPECT_EQ(Starte(Szenario(BisSeite7({{{"hover", "cmdWeiter"}}}))).code, 0);
 }
 
-TEST(StatistikSzenario, EndstandNachDemLetztenJahrMitAufgedecktenWerten) {
+TEST(StatistikSzenario, FinalStandingAfterTheLastYearWithRevealedValues) {
     QJsonArray steps;
     for (int k = 0; k < 60; ++k) steps.append(QJsonObject{{"click", "cmdWeiter"}});
     const QJsonObject aus = Lauf(Szenario(steps, {{"Jahr", 1479}, {"j", 80}}));

@@ -11,21 +11,14 @@
 #include "model/Spiel.h"
 
 #include "engine/Szenario.h"
+#include "support/Motorlauf.h"
 
 using namespace valdor::engine;
 
 namespace {
 
-std::string text(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
-
-// Runs a scenario that must succeed and returns its output document.
-const QJsonObject laufe(const std::string& json) {
-    const Laufergebnis r = SzenarioAusfuehren(json);
-    EXPECT_EQ(r.code, 0) << r.fehler;
-    EXPECT_TRUE(r.fehler.empty());
-    return QJsonDocument::fromJson(QByteArray::fromStdString(r.ausgabe)).object();
-}
-const QJsonObject laufe(const QJsonObject& sz) { return laufe(text(sz)); }
+using valdor::test::Lauf;
+using valdor::test::Text;
 
 QJsonObject neuesSpiel(int spieler) {
     const QJsonArray namen{"Anna", "Bert", "Carl", "Dora"}, laender{"Bayern", "Hessen", "Nassau", "Franken"};
@@ -67,17 +60,12 @@ Stand stand(const QJsonObject& state) {
     return {t["Jahr"].toInt(), t["j"].toInt(), t["i"].toInt(), t["Form"].toInt()};
 }
 
-std::vector<QJsonValue> dumps(const QJsonObject& aus) {
-    std::vector<QJsonValue> d;
-    for (const QJsonValue e : aus["log"].toArray())
-        if (e.toObject().contains("dump")) d.push_back(e);
-    return d;
-}
+std::vector<QJsonObject> dumps(const QJsonObject& aus) { return valdor::test::Eintraege(aus, "dump"); }
 
 }  // namespace
 
 TEST(Szenario, TwoPlayersPlayThreeYears) {
-    const QJsonObject aus = laufe(QJsonObject{
+    const QJsonObject aus = Lauf(QJsonObject{
         {"new_game", neuesSpiel(2)}, {"seed", 7}, {"steps", jahre(2, 3)}, {"answers", falsch(30)}});
     const auto d = dumps(aus);
     ASSERT_EQ(d.size(), 6u);
@@ -113,7 +101,7 @@ TEST(Szenario, OnePlayerPlaysAgainstTheRival) {
     ng["help"] = true;
     QJsonArray antworten = falsch(30);
     antworten.prepend(true);  // "Profi !": yes, I know what I do
-    const QJsonObject aus = laufe(QJsonObject{{"new_game", ng}, {"seed", 3}, {"steps", jahre(1, 2)}, {"answers", antworten}});
+    const QJsonObject aus = Lauf(QJsonObject{{"new_game", ng}, {"seed", 3}, {"steps", jahre(1, 2)}, {"answers", antworten}});
     const auto d = dumps(aus);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(stand(d[0]["state"].toObject()), (Stand{1400, 1, 0, 1}));
@@ -133,7 +121,7 @@ TEST(Szenario, OnePlayerPlaysAgainstTheRival) {
 TEST(Szenario, RivalsValuesAreSetAndItsYearRuns) {
     QJsonObject sz{{"new_game", neuesSpiel(1)}, {"seed", 5}, {"steps", jahre(1, 1)}, {"answers", falsch(30)}};
     sz["set"] = QJsonObject{{"Spieler[1].Tit", 4}, {"Spieler[1].SD", 30}, {"Spieler[1].RT", 6}, {"OeKriegsJahre", 3}};
-    const QJsonObject aus = laufe(sz);
+    const QJsonObject aus = Lauf(sz);
     const QJsonObject state = aus["state"].toObject();
     const QJsonObject oe = state["Spieler"][1].toObject();
     EXPECT_EQ(oe["Nam"].toString(), "Friedrich");
@@ -153,7 +141,7 @@ TEST(Szenario, DifficultySliderSetsEaseAndProfi) {
         ng["difficulty"] = stufe;
         // "Profi !" asks whether the player knows what he does.
         const QJsonObject g =
-            laufe(QJsonObject{{"new_game", ng}, {"seed", 1}, {"answers", QJsonArray{true}}})["state"]["globals"].toObject();
+            Lauf(QJsonObject{{"new_game", ng}, {"seed", 1}, {"answers", QJsonArray{true}}})["state"]["globals"].toObject();
         EXPECT_EQ(g["Erleichterung"].toInt(), ease[stufe]) << "slider " << stufe;
         EXPECT_EQ(g["Profi"].toInt(), stufe == 5 ? 1 : 0) << "slider " << stufe;
         EXPECT_EQ(g["OeSlot"].toInt(), 0) << "four players leave no slot for the rival";
@@ -192,7 +180,7 @@ TEST(Szenario, SetByNameReachesEveryPartOfTheState) {
         const QJsonObject werte{{f.name, f.wert}};
         if (std::string(f.wo) == "top") sz["set"] = werte;
         else sz["steps"] = QJsonArray{QJsonObject{{"set", werte}}};
-        QJsonValue v = laufe(sz)["state"];
+        QJsonValue v = Lauf(sz)["state"];
         for (const QString& teil : f.pfad) {
             bool zahl = false;
             const int k = teil.toInt(&zahl);
@@ -205,13 +193,13 @@ TEST(Szenario, SetByNameReachesEveryPartOfTheState) {
 // The top-level set lands before the first turn starts: page 1 of the first
 // turn loads the record that the set changed.
 TEST(Szenario, TopLevelSetIsSeenByTheFirstTurn) {
-    const QJsonObject aus = laufe(QJsonObject{{"new_game", neuesSpiel(1)}, {"seed", 5},
+    const QJsonObject aus = Lauf(QJsonObject{{"new_game", neuesSpiel(1)}, {"seed", 5},
                                               {"set", QJsonObject{{"Spieler[0].Nam", "Zacharias"}}}});
     EXPECT_EQ(aus["state"]["working"]["Nam"].toString(), "Zacharias");
 }
 
 TEST(Szenario, DumpRecordsTheStateAtItsStep) {
-    const QJsonObject aus = laufe(QJsonObject{
+    const QJsonObject aus = Lauf(QJsonObject{
         {"new_game", neuesSpiel(1)},
         {"seed", 2},
         {"steps", QJsonArray{QJsonObject{{"set", QJsonObject{{"Gel", 4321}}}}, QJsonObject{{"dump", "before"}},
@@ -233,7 +221,7 @@ TEST(Szenario, DumpRecordsTheStateAtItsStep) {
 
 TEST(Szenario, LogDrawsListsEveryDrawInOrder) {
     const QJsonObject aus =
-        laufe(QJsonObject{{"new_game", neuesSpiel(1)}, {"rnd", QJsonArray{0.5, 0.25, 0.125}}, {"seed", 9}, {"log_draws", true}});
+        Lauf(QJsonObject{{"new_game", neuesSpiel(1)}, {"rnd", QJsonArray{0.5, 0.25, 0.125}}, {"seed", 9}, {"log_draws", true}});
     std::vector<double> gezogen;
     for (const QJsonValue e : aus["log"].toArray()) {
         const QJsonObject o = e.toObject();
@@ -250,14 +238,14 @@ TEST(Szenario, LogDrawsListsEveryDrawInOrder) {
 
 TEST(Szenario, SameSeedSameGame) {
     const QJsonObject sz{{"new_game", neuesSpiel(2)}, {"seed", 11}, {"steps", jahre(2, 1)}, {"answers", falsch(20)}};
-    const Laufergebnis a = SzenarioAusfuehren(text(sz)), b = SzenarioAusfuehren(text(sz));
+    const Laufergebnis a = SzenarioAusfuehren(Text(sz)), b = SzenarioAusfuehren(Text(sz));
     ASSERT_EQ(a.code, 0) << a.fehler;
     EXPECT_EQ(a.ausgabe, b.ausgabe);
 }
 
 TEST(Szenario, QuestionsTakeTheAnswersInOrderAndBoxesAreLogged) {
     // The money cheat asks a yes/no question each time.
-    const QJsonObject aus = laufe(QJsonObject{
+    const QJsonObject aus = Lauf(QJsonObject{
         {"new_game", neuesSpiel(1)},
         {"seed", 4},
         {"answers", QJsonArray{true, false}},
@@ -278,7 +266,7 @@ TEST(Szenario, QuestionsTakeTheAnswersInOrderAndBoxesAreLogged) {
 }
 
 TEST(Szenario, SettingsComeFromTheScenarioAndStayInMemory) {
-    const QJsonObject aus = laufe(QJsonObject{
+    const QJsonObject aus = Lauf(QJsonObject{
         {"new_game", neuesSpiel(1)}, {"seed", 4}, {"settings", QJsonObject{{"Sound", "off"}, {"Rang", "1"}}}});
     const QJsonObject cfg = aus["state"]["settings"].toObject();
     EXPECT_EQ(cfg["Sound"].toString(), "off");
@@ -289,6 +277,8 @@ TEST(Szenario, SettingsComeFromTheScenarioAndStayInMemory) {
 // one line naming the step and the problem.
 TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
     const std::string ng = R"("new_game": {"players": 1, "names": ["Anna"], "lands": ["Bayern"]}, "seed": 1)";
+    const std::string ng4 =
+        R"("new_game": {"players": 4, "names": ["Anna", "Bert", "Cora", "Dirk"], "lands": ["Bayern", "Hessen", "Preußen", "Nassau"]}, "seed": 1)";
     struct Fall {
         std::string json;
         std::string fehler;  // expected start of the message
@@ -350,9 +340,30 @@ TEST(Szenario, BadScenariosNameTheStepAndTheProblem) {
         {"{" + ng + R"(, "set": {"Spieler[0].Wappen": 0}})", "step -1: set: \"Spieler[0].Wappen\": expected a whole number 1..4"},
         {"{" + ng + R"(, "steps": [{"set": {"Stim": -1}}]})", "step 0: set: \"Stim\": expected a whole number 0..10, got -1"},
         {"{" + ng + R"(, "set": {"OeKriegsJahre": -1}})", "step -1: set: \"OeKriegsJahre\": expected a whole number 0..32767"},
+        // People, land, grain and money within what the game can hold.
+        {"{" + ng + R"(, "steps": [{"set": {"Vol": -2147483648, "Kor": 0}}]})",
+         "step 0: set: \"Vol\": expected a whole number 0..1000000, got -2147483648"},
+        {"{" + ng + R"(, "set": {"Spieler[0].Vol": 1000001}})", "step -1: set: \"Spieler[0].Vol\": expected a whole number 0..1000000"},
+        {"{" + ng + R"(, "set": {"Spieler[0].Bod": -0.5}})", "step -1: set: \"Spieler[0].Bod\": expected a number 0..100000000, got -0.5"},
+        // Land to sell for more Taler than money holds cannot be set.
+        {"{" + ng + R"(, "steps": [{"set": {"Bod": 1e16, "Landpreis": 52}},
+                                   {"click": "cmdBverk1", "enter": 999999999999999}]})",
+         "step 0: set: \"Bod\": expected a number 0..100000000, got 1e+16"},
+        {"{" + ng + R"(, "set": {"Spieler[0].Kor": 100000000.5}})", "step -1: set: \"Spieler[0].Kor\": expected an amount 0..100000000"},
+        {"{" + ng + R"(, "set": {"Spieler[0].Gel": -100000001}})", "step -1: set: \"Spieler[0].Gel\": expected an amount -100000000..100000000"},
+        {"{" + ng + R"(, "set": {"Spieler[1].Kre": -1}})", "step -1: set: \"Spieler[1].Kre\": expected an amount 0..100000000"},
+        // A NUL where a name or a path is expected.
+        {R"({"load": "\u0000x"})", "step -1: load holds a NUL character: \"\\u0000x\""},
+        {"{" + ng + R"(, "steps": [{"click": "cmd\u0000Weiter"}]})",
+         "step -1: steps[0].click holds a NUL character: \"cmd\\u0000Weiter\""},
+        {"{" + ng + R"(, "set": {"G\u0000el": 5}})", "step -1: a key of set holds a NUL character: \"G\\u0000el\""},
         {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 5}}]})", "step 0: set: \"Anzahl\": expected a whole number 1..4"},
-        {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 2, "i": 1}}, {"set": {"Anzahl": 1}}]})",
+        {"{" + ng + R"(, "steps": [{"set": {"OeSlot": 0, "Anzahl": 2, "i": 1}}, {"set": {"Anzahl": 1}}]})",
          "step 1: set: \"Anzahl\": expected a whole number 2..4, got 1"},
+        // The rival never sits in a player's slot: neither moved onto one nor
+        // overtaken by a larger count of players.
+        {"{" + ng4 + R"(, "set": {"OeSlot": 2}})", "step -1: set: \"OeSlot\" 2 is the slot of a player (players 0..3)"},
+        {"{" + ng + R"(, "steps": [{"set": {"Anzahl": 2}}]})", "step 0: set: \"OeSlot\" 1 is the slot of a player (players 0..1)"},
         {"{" + ng + R"(, "steps": [{"click": "cmdNirgends"}]})", "step 0: unknown control \"cmdNirgends\""},
         {"{" + ng + R"(, "steps": [{"dump": "a"}, {"click": "cmdSpeichern8"}]})",
          "step 1: cannot click \"cmdSpeichern8\": control is not on the current page"},
@@ -398,10 +409,6 @@ TEST(Szenario, OverflowEndsTheRunAsAGameFailure) {
         // The others' strength Kraft - Round(Verl) is a Long.
         {"{" + ng + R"(, "set": {"Spieler[1].Verl": -3e9, "Spieler[1].Kraft": 5}})",
          "step -1: the game failed: Überlauf: 3000000005 passt nicht in Long"},
-        // 999999999999999 ha bring more Taler than money holds.
-        {"{" + ng + R"(, "steps": [{"set": {"Bod": 1e16, "Landpreis": 52}},
-                                   {"click": "cmdBverk1", "enter": 999999999999999}]})",
-         "step 1: the game failed: Überlauf"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.json);
@@ -450,7 +457,7 @@ TEST(Szenario, SetupScreenChecksTheEntries) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QJsonObject aus = laufe(QJsonObject{{"new_game", f.newGame}, {"seed", 8}, {"answers", f.answers}});
+        const QJsonObject aus = Lauf(QJsonObject{{"new_game", f.newGame}, {"seed", 8}, {"answers", f.answers}});
         QStringList titel;
         for (const QJsonValue e : aus["log"].toArray())
             if (e["step"].toInt() == -1 && e.toObject().contains("box") && titel.size() < f.titel.size())
@@ -487,7 +494,7 @@ TEST(Szenario, NumberEntryTypesTheDigitsOrCancels) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QJsonObject aus = laufe(QJsonObject{
+        const QJsonObject aus = Lauf(QJsonObject{
             {"new_game", neuesSpiel(1)},
             {"seed", 6},
             {"steps", QJsonArray{QJsonObject{{"set", QJsonObject{{"Gel", 14000}, {"Kor", 5000}, {"Kornpreis", 200},

@@ -53,8 +53,7 @@ struct Pass {
         w.Kraft = 2;
     }
     void laufen(std::vector<double> draws) {
-        t.zufall.script(std::move(draws));
-        t.zufall.clearSeed();
+        t.draws(std::move(draws));
         JahresEreignisse(s);
     }
     std::vector<std::string> fenster() const {
@@ -191,8 +190,7 @@ TEST(FamilyEvents, PlagueDividesThePeopleBy117To123) {
         p.s.w.Vol = 12300;
         // Family chance, marriage a and its chance, c = 1 (odd), plague chance,
         // the divisor, birthday e and chance.
-        p.t.zufall.script({0.1, kNein, kNein, 0.05, 0.1, f.draw, kNein, kNein});
-        p.t.zufall.clearSeed();
+        p.t.draws({0.1, kNein, kNein, 0.05, 0.1, f.draw, kNein, kNein});
         FamilyEvents(p.s);
         EXPECT_EQ(p.fenster(), (Namen{"frmPest"}));
         EXPECT_EQ(p.s.w.Vol, f.vol);

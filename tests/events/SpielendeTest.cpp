@@ -24,6 +24,7 @@ TEST(CheckGameEnd, RulerLeavingInHisTurn) {
         int j;
         int aktiveDanach;
         bool alleAus;
+        std::vector<int> computer = {};  // slots of computer rulers
     };
     const Fall faelle[] = {
         {"the only ruler dies", 1, 0, {}, true, 5, 0, true},
@@ -31,6 +32,8 @@ TEST(CheckGameEnd, RulerLeavingInHisTurn) {
         {"the second of two dies after the first", 2, 1, {0}, true, 5, 0, true},
         {"the last of three dies in year 80: Aktive still empties the game", 3, 2, {0, 1}, true, 80, 0, true},
         {"an ordinary turn counts nobody out", 2, 1, {0}, false, 5, 1, false},
+        {"the last person dies: the computer rulers do not play on alone", 3, 0, {}, true, 5, 2, true, {1, 2}},
+        {"a computer ruler dies: the person plays on", 2, 1, {}, true, 5, 1, false, {1}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -39,6 +42,7 @@ TEST(CheckGameEnd, RulerLeavingInHisTurn) {
         s.z.Anzahl = static_cast<Integer>(f.anzahl);
         s.g.Aktive = static_cast<Integer>(f.anzahl);
         for (Person& p : s.Spieler) p.Startwerte(2);
+        for (int k : f.computer) s.g.Computer[static_cast<std::size_t>(k)] = true;
         for (int k : f.schonAus) {
             s.Spieler[k].end_Sp = true;
             s.g.Aktive = static_cast<Integer>(s.g.Aktive - 1);
@@ -156,8 +160,7 @@ TEST(AltersTod, TheDrawAndTheThreeWaysToDie) {
         s.g.Endlos = f.endlos;
         s.g.Aufgegeben = f.aufgegeben;
         s.Spieler[0].Valdor_Titel = f.valdor;
-        t.zufall.script(f.zuege);
-        t.zufall.clearSeed();
+        t.draws(f.zuege);
         const auto vorher = t.zufall.drawsMade();
 
         const bool tot = AltersTod(s);

@@ -7,24 +7,18 @@
 #include <vector>
 
 #include "model/Bevoelkerung.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 
 namespace valdor {
 namespace {
 
-class Volk : public ::testing::Test {
+class Volk : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override {
         s.g.Erleichterung = 2;
         s.w.Vol = 280;
         s.markt.KornBedarf = 20 * s.w.Vol;
-    }
-    void draws(std::vector<double> d) {
-        t.zufall.script(std::move(d));
-        t.zufall.clearSeed();
     }
 };
 

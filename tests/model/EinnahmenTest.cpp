@@ -10,15 +10,13 @@
 
 #include "model/Einnahmen.h"
 #include "model/Spielerwechsel.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 
 namespace valdor {
 namespace {
 
-class EinnahmenTest : public ::testing::Test {
+class EinnahmenTest : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override {
         s.g.Erleichterung = 2;
@@ -40,11 +38,6 @@ protected:
         w.ST = 30;
         w.Gel = Currency(1000);
     }
-    void draws(std::vector<double> d) {
-        t.zufall.script(std::move(d));
-        t.zufall.clearSeed();
-    }
-    const std::string& text(const std::string& name) { return s.screen[name].text; }
     std::string ticken() {
         ModellTimer& timer = s.screen.timer["timGeld"];
         int n = 0;
@@ -240,12 +233,14 @@ TEST_F(EinnahmenTest, TotalGoesIntoMoneyAndNextYearsHistorySlot) {
 }
 
 TEST_F(EinnahmenTest, NextYearsCreditLimitReadsTheIncome) {
+    // The income of 1478 lands in slot 81, where the limit of 1479 looks.
     s.z.Jahr = 1478;
     t.zufall.seed(11);
     Einnahmen(s);
-    const double gesamt = s.einnahmen.EinGesamt;
+    EXPECT_EQ(s.h.H_Ein[81][0], s.einnahmen.EinGesamt);
+    s.h.H_Ein[81][0] = 33000;  // 33000 Taler of income allow 10000 of overdraft
     s.z.Jahr = 1479;
-    EXPECT_EQ(Kreditlimit(s, 0), -Int(gesamt / 3.3));
+    EXPECT_EQ(Kreditlimit(s, 0), -10000);
 }
 
 TEST_F(EinnahmenTest, RoadWarningOncePerYearAndPlayer) {

@@ -164,8 +164,7 @@ TEST_F(JahrRechnenTest, EveryBranchGivesTheExactFigures) {
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.why);
         setze(f.ein);
-        t.zufall.script(f.draws);
-        t.zufall.clearSeed();
+        t.draws(f.draws);
         JahrRechnen(s);
         // Exactly the listed draws: one too many would have thrown.
         EXPECT_EQ(t.zufall.scriptedLeft(), 0u);
@@ -191,8 +190,7 @@ TEST_F(JahrRechnenTest, FirstYearGrainPriceStaysInItsBand) {
     setze(kFaelle[0].ein);
     for (double r : {0.2, 0.4, 0.6, 0.99}) {
         for (double rw : {0.0, 0.999999}) {
-            t.zufall.script({r, rw, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-            t.zufall.clearSeed();
+            t.draws({r, rw, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
             s.w.Gel = Currency(14000);
             JahrRechnen(s);
             const int k = s.markt.Wetter == 1 ? 3 : s.markt.Wetter == 5 ? 1 : 2;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "model/Spielerwechsel.h"
 #include "support/FakeDialog.h"
 #include "turn/Zugablauf.h"
@@ -116,6 +118,36 @@ TEST_F(Wechsel, FleetFieldsOnlyTravelAboveTitleFour) {
     s.w.HS2_Am = 40000;  // a Long working count is clamped into its 16-bit field
     SpeichereSpieler(s, 0);
     EXPECT_EQ(s.Spieler[0].HS2_Am, 32767);
+}
+
+// Each of the 28 fleet fields goes into the working copy and back, none
+// mixed up with another.
+TEST_F(Wechsel, EveryFleetFieldTravelsBothWays) {
+    const auto nummerieren = [](auto& halter, int start) {
+        int n = start;
+        halter.flotte([&](const char*, auto& f) {
+            using T = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<T, Currency>) f = Currency(++n);
+            else f = static_cast<T>(++n);
+        });
+    };
+    const auto pruefen = [](const auto& halter, int start, const char* wo) {
+        int n = start;
+        halter.flotte([&](const char* name, const auto& f) {
+            using T = std::decay_t<decltype(f)>;
+            ++n;
+            if constexpr (std::is_same_v<T, Currency>) EXPECT_EQ(f, Currency(n)) << wo << " " << name;
+            else EXPECT_EQ(f, n) << wo << " " << name;
+        });
+        EXPECT_EQ(n - start, 28) << wo;
+    };
+    s.Spieler[0].Tit = 5;
+    nummerieren(s.Spieler[0], 0);
+    LadeSpieler(s, 0);
+    pruefen(s.w, 0, "loaded");
+    nummerieren(s.w, 100);
+    SpeichereSpieler(s, 0);
+    pruefen(s.Spieler[0], 100, "stored");
 }
 
 TEST_F(Wechsel, LoadResetsGraceYearsWithoutCredit) {

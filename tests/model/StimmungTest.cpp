@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Stimmung.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 
 namespace valdor {
 namespace {
@@ -17,10 +17,8 @@ namespace {
 // score follows from the customs rate (5 points of customs for every 6 of
 // the rate), the surplus grain and, for a lord of title 8, the debts (each
 // 8000 Taler of debt add one point in 1500).
-class Volksstimmung : public ::testing::Test {
+class Volksstimmung : public test::Spieltest {
 protected:
-    test::TestSpiel t;
-    Spiel& s = t.s;
 
     void SetUp() override {
         s.g.Erleichterung = 0;
@@ -41,8 +39,7 @@ protected:
     void draws(std::vector<double> rest) {
         std::vector<double> d{0, 0, 0};
         d.insert(d.end(), rest.begin(), rest.end());
-        t.zufall.script(std::move(d));
-        t.zufall.clearSeed();
+        t.draws(std::move(d));
     }
     void schulden(int punkte) {
         s.w.Tit = 8;
@@ -280,8 +277,7 @@ TEST_F(Volksstimmung, EuphoriaSettlesOnPageFiveAtMostOncePerTurn) {
     for (const Fall& f : faelle) {
         s.w.Stim = f.stim;
         s.innen.EuphorieGeprueft = f.geprueft;
-        t.zufall.script({f.draw});
-        t.zufall.clearSeed();
+        t.draws({f.draw});
         StimmungsAnzeige5(s);
         EXPECT_EQ(s.w.Stim, f.ende) << f.stim << " " << f.draw;
         EXPECT_TRUE(s.innen.EuphorieGeprueft);
@@ -296,8 +292,7 @@ TEST(Zufallsschritt, BothDrawsAreAlwaysTaken) {
         int ergebnis;
     } const faelle[] = {{0.2, 0.9, -1}, {0.2, 0.5, 0}, {0.9, 0.5, 1}, {0.9, 0.9, 0}};
     for (const Fall& f : faelle) {
-        t.zufall.script({f.d1, f.d2});
-        t.zufall.clearSeed();
+        t.draws({f.d1, f.d2});
         EXPECT_EQ(Zufallsschritt(t.s, 20, 50), f.ergebnis);
         EXPECT_EQ(t.zufall.scriptedLeft(), 0u);
     }

@@ -24,11 +24,11 @@ QByteArray Zeilen(std::initializer_list<const char*> zeilen) {
 const char* const STRICHE = "------------------------------------------";
 
 TEST_F(Protokoll, MainLogStartsWithItsSixLineHeaderAndAppendsAfterwards) {
-    WriteSetting("Inst_Path", "/opt/Valdor%20II");
-    WriteSetting("LastLoadPath", "/home/k/spiele");
-    WriteSetting("Runtimes", "3");
-    WriteSetting("Date", "01.02.2024");
-    WriteSetting("HG_Spiel", "0");
+    WriteSetting(opt::InstPath, "/opt/Valdor%20II");
+    WriteSetting(opt::LastLoadPath, "/home/k/spiele");
+    WriteSetting(opt::Runtimes, "3");
+    WriteSetting(opt::Date, "01.02.2024");
+    WriteSetting(opt::HG_Spiel, "0");
 
     ASSERT_TRUE(MainLog("- save ok -"));
     ASSERT_TRUE(MainLog("- load error2 -"));
@@ -44,10 +44,10 @@ TEST_F(Protokoll, RunLogStartsWithItsThreeLineHeaderFromDefaults) {
 }
 
 TEST_F(Protokoll, DeletedMainLogIsRecreatedWithTheSettingsOfThatMoment) {
-    WriteSetting("Runtimes", "1");
+    WriteSetting(opt::Runtimes, "1");
     ASSERT_TRUE(MainLog("- save ok -"));
     ASSERT_TRUE(QFile::remove(MainLogPfad()));
-    WriteSetting("Runtimes", "2");
+    WriteSetting(opt::Runtimes, "2");
     ASSERT_TRUE(MainLog("- exit game -"));
 
     const QList<QByteArray> zeilen = Inhalt(MainLogPfad()).split('\n');
@@ -63,7 +63,7 @@ TEST_F(Protokoll, TextIsWrittenAsUtf8) {
 }
 
 TEST_F(Protokoll, RunHeadersGoToBothLogs) {
-    WriteSetting("Runtimes", "5");
+    WriteSetting(opt::Runtimes, "5");
     ASSERT_TRUE(SchreibeLaufKoepfe("2.0.0", true));
     const QList<QByteArray> haupt = Inhalt(MainLogPfad()).split('\n');
     ASSERT_EQ(haupt.size(), 6 + 5 + 1);

@@ -453,7 +453,9 @@ TEST_F(Spielstand, AutosaveKeepsTheNewestThree) {
         f.setFileTime(QDateTime::currentDateTime().addSecs(jahr - 1405), QFileDevice::FileModificationTime);
     }
     const QStringList da = QDir(AutosaveOrdner()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(da, (QStringList{"autosave_01502.v2s", "autosave_01503.v2s", "autosave_01504.v2s"}));
+    // Each with its side file; the older ones went with theirs.
+    EXPECT_EQ(da, (QStringList{"autosave_01502.v2s", "autosave_01502.v2z", "autosave_01503.v2s", "autosave_01503.v2z",
+                               "autosave_01504.v2s", "autosave_01504.v2z"}));
     EXPECT_TRUE(NeuesterAutosave().endsWith("autosave_01504.v2s"));
     test::TestSpiel neu;
     EXPECT_EQ(SpielstandLaden(neu.s, NeuesterAutosave().toStdString(), true).ausgang, Ladeausgang::Geladen);

@@ -9,15 +9,13 @@
 
 #include "actions/Gebaeude.h"
 #include "records/Landansicht.h"
-#include "support/FakeDialog.h"
+#include "support/Spieltest.h"
 #include "turn/Steuerung.h"
 
 namespace valdor {
 namespace {
 
-struct Land : ::testing::Test {
-    test::TestSpiel t;
-    Spiel& s = t.s;
+struct Land : test::Spieltest {
 
     void SetUp() override {
         s.screen.fenster = "frmValdor";
@@ -32,7 +30,6 @@ struct Land : ::testing::Test {
         s.w.RT = 3;
     }
 
-    Steuerung::Ergebnis klick(const char* name) { return Hauptsteuerung().klick(s, name); }
 
     const Bildschirm& oeffnen() {
         EXPECT_EQ(klick("cmdLand2"), Steuerung::Ergebnis::Ok);

@@ -153,7 +153,7 @@ TEST(RekordeTest, CheckValueRisesWithAnyPoints) {
 
 TEST(RekordeTest, ListNumbersFilesAndCaptions) {
     EXPECT_EQ(ListenNummer(2, 0), 2);
-    EXPECT_EQ(ListenNummer(0, 1), PROFI_LISTE);
+    EXPECT_EQ(ListenNummer(0, 1), 5);
     EXPECT_EQ(RekordDatei(0), "records0.v2r");
     EXPECT_EQ(RekordDatei(2), "records.v2r");
     EXPECT_EQ(RekordDatei(5), "records5.v2r");
@@ -171,7 +171,8 @@ TEST(RekordeTest, ViewModeWritesAMissingListAndShowsIt) {
     EXPECT_EQ(f.fenster, "RekordForm");
     ASSERT_TRUE(w.ablage.dateien.count(2));
     EXPECT_EQ(w.ablage.dateien[2], ListeSchreiben(StandardListe()));
-    EXPECT_EQ(w.cfg.werte["V2_2"], std::to_string(CheckWert(StandardListe())));
+    // 1499 + 97·32773 + 89·32772 + 83·32771 + 79·32770 + 73·32769
+    EXPECT_EQ(w.cfg.werte["V2_2"], "13798148");
     EXPECT_EQ(f.ctl.at("lblGRAD").text, " Schwierigkeit: Mittel ");
     EXPECT_EQ(f.ctl.at("lblRek(0)").text, "Programmer Edrik von Bayern");
     EXPECT_EQ(f.ctl.at("lblPunkte(4)").text, "1 Pt.");
@@ -236,7 +237,7 @@ TEST(RekordeTest, EntryModeSortsWritesAndShowsTheNewList) {
     // Closed only after the timer, and not yet to be published.
     EXPECT_EQ(f.ctl.at("Command1").text, "&Jetzt ist aber Schluss!");
     for (const char* n : {"Command1", "cmdWeiter", "cmdLoschen"}) EXPECT_FALSE(f.ctl.at(n).aktiv) << n;
-    EXPECT_EQ(f.timer.at("Timer1").intervallMs, Rekordfenster::TIMER_MS);
+    EXPECT_EQ(f.timer.at("Timer1").intervallMs, 2500);
     EXPECT_FALSE(f.ctl.at("cmdOnline").sichtbar);
 
     Bildschirm b = f;
@@ -293,6 +294,43 @@ TEST(RekordeTest, AHandEditedListIsNoticedAtTheNextEntry) {
     EXPECT_TRUE(ohne.ui.meldungen.empty());
 }
 
+// A settings store that cannot keep the check value (a full disk, a
+// read-only folder) must never make the list look edited at the next entry.
+TEST(RekordeTest, AListWhoseCheckValueCannotBeStoredIsNeverTakenForAnEditedOne) {
+    Fenster w;
+    w.ablage.dateien[2] = ListeSchreiben(Liste({50, 40, 30, 20, 10}));
+    w.cfg.werte["V2_2"] = std::to_string(CheckWert(Liste({50, 40, 30, 20, 10})));
+    w.cfg.schreibgeschuetzt = true;
+    w.regeln.Eintragen(w.Eintrag({R(45)}));
+    ASSERT_EQ(w.ui.meldungen.size(), 1u);
+    EXPECT_EQ(w.ui.meldungen[0].text.rfind("Die Rekord-Liste konnte nicht gespeichert werden!", 0), 0u);
+    EXPECT_EQ(ListeLesen(w.ablage.dateien[2]).eintraege, Liste({50, 40, 30, 20, 10})) << "the list is not written";
+
+    // The store works again: the next game finds list and check value in step.
+    w.cfg.schreibgeschuetzt = false;
+    Fenster spaeter;
+    spaeter.ablage = w.ablage;
+    spaeter.cfg.werte = w.cfg.werte;
+    spaeter.regeln.Eintragen(spaeter.Eintrag({R(1)}));
+    EXPECT_FALSE(spaeter.regeln.cheatsAn());
+    EXPECT_TRUE(spaeter.ui.meldungen.empty());
+
+    // Clearing lowers the check value only after the list is written.
+    Fenster leeren;
+    leeren.ablage = w.ablage;
+    leeren.cfg.werte = w.cfg.werte;
+    Bildschirm f = leeren.regeln.Ansehen(false);
+    leeren.cfg.schreibgeschuetzt = true;
+    leeren.ui.antworten = {true};
+    f.eigeneKlicks(f, "cmdLoschen");
+    EXPECT_EQ(leeren.ablage.dateien[2], ListeSchreiben(StandardListe()));
+    Fenster danach;
+    danach.ablage = leeren.ablage;
+    danach.cfg.werte = leeren.cfg.werte;
+    danach.regeln.Eintragen(danach.Eintrag({R(1)}));
+    EXPECT_FALSE(danach.regeln.cheatsAn());
+}
+
 TEST(RekordeTest, TheNextButtonCyclesThroughTheSixLists) {
     Fenster w;
     Bildschirm f = w.regeln.Ansehen(false);
@@ -315,6 +353,7 @@ TEST(RekordeTest, ClearingAListWritesTheDefaultListAndSwitchesToViewMode) {
         f.eigeneKlicks(f, "cmdLoschen");
         EXPECT_EQ(w.ui.meldungen.back().title, "ACHTUNG!");
         EXPECT_EQ(w.ui.meldungen.back().text, "Wollen Sie diese Rekord-Liste\r\nwirklich löschen?");
+        EXPECT_TRUE(w.ui.meldungen.back().neinVorgabe) << "Return keeps the list";
         EXPECT_EQ(w.ablage.dateien[2] == ListeSchreiben(StandardListe()), ja);
         EXPECT_EQ(w.regeln.nurAnsehen(), ja);
         EXPECT_EQ(f.ctl.at("lblRek(0)").text, ja ? "Programmer Edrik von Bayern" : "Herr Karl von Bayern");

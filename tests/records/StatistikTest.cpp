@@ -84,7 +84,7 @@ struct Statistik : ::testing::Test {
     }
 };
 
-TEST(Platzierung, ZaehltNurGroessereWerteDerTeilnehmer) {
+TEST(Platzierung, CountsOnlyLargerValuesOfTheParticipants) {
     struct Fall {
         double eigen;
         std::array<double, 3> andere;
@@ -100,7 +100,7 @@ TEST(Platzierung, ZaehltNurGroessereWerteDerTeilnehmer) {
     for (const Fall& f : faelle) EXPECT_EQ(Platzierung(f.eigen, f.andere, f.anzahl), f.rang) << f.eigen;
 }
 
-TEST_F(Statistik, ZeilenUndRaengeBeimOeffnen) {
+TEST_F(Statistik, RowsAndRanksOnOpening) {
     s.v.SP_Werte[1][1] = 900;  // Bert has more people
     s.v.SP_Werte[2][1] = 500;  // the rival as many
     s.v.SP_Werte[3][1] = 5000; // slot 3 takes no part with two humans
@@ -139,7 +139,7 @@ TEST_F(Statistik, ZeilenUndRaengeBeimOeffnen) {
     EXPECT_EQ(f["imgWappen"].bild, "wappen2");
 }
 
-TEST_F(Statistik, BalkenhoeheFarbeUndKappung) {
+TEST_F(Statistik, BarHeightColourAndCap) {
     struct Fall {
         int zeile;
         double wert, letztePunkte;
@@ -168,7 +168,7 @@ TEST_F(Statistik, BalkenhoeheFarbeUndKappung) {
     EXPECT_EQ(StatistikSchritt(8, 0), -20000);
 }
 
-TEST_F(Statistik, HoverZeichnetDieGrafikUndDecktSieBalkenFuerBalkenAuf) {
+TEST_F(Statistik, HoverDrawsTheGraphAndRevealsItBarByBar) {
     s.h.H_Vol[2][0] = 0;  // a year without people leaves its bar hidden
     StatistikOeffnen(s);
     Schwebe("Label3(0)");
@@ -193,7 +193,7 @@ TEST_F(Statistik, HoverZeichnetDieGrafikUndDecktSieBalkenFuerBalkenAuf) {
     EXPECT_FALSE(s.statistik.Stat_Zeichnet);
 }
 
-TEST_F(Statistik, EineAndereZeileLoeschtErstNachDerBereitzeit) {
+TEST_F(Statistik, AnotherRowClearsOnlyAfterTheReadyTime) {
     StatistikOeffnen(s);
     Schwebe("Label1(0)");
     Ablaufen("Timer1");
@@ -229,7 +229,7 @@ TEST_F(Statistik, EineAndereZeileLoeschtErstNachDerBereitzeit) {
     EXPECT_EQ(s.aktuellerSchirm().fenster, "frmValdor");
 }
 
-TEST_F(Statistik, ErstesJahrEinBalkenAbDemAchtzigstenAchtzig) {
+TEST_F(Statistik, FirstYearOneBarFromTheEightiethEighty) {
     for (const auto& [jahr, balken] : {std::pair{1399, 1}, {1477, 79}, {1478, 80}, {1530, 80}}) {
         s.z.Jahr = static_cast<Integer>(jahr);
         StatistikOeffnen(s);
@@ -242,7 +242,7 @@ TEST_F(Statistik, ErstesJahrEinBalkenAbDemAchtzigstenAchtzig) {
     }
 }
 
-TEST_F(Statistik, DieVerschiebungImEinundachtzigstenJahrInDerGrafik) {
+TEST_F(Statistik, TheShiftOfTheEightyFirstYearInTheGraph) {
     // Eighty years written, one people count per year.
     for (int slot = 1; slot <= 80; ++slot) s.h.H_Vol[static_cast<std::size_t>(slot)][0] = static_cast<Integer>(slot);
     s.z.Jahr = 1479;
@@ -267,7 +267,7 @@ TEST_F(Statistik, DieVerschiebungImEinundachtzigstenJahrInDerGrafik) {
 
 // The form German spreadsheets read: ";" between fields, a decimal comma,
 // a field with ";" quoted; only the players and the rival.
-TEST_F(Statistik, ReichAlsCsv) {
+TEST_F(Statistik, RealmAsCsv) {
     s.z.Jahr = 1400;  // two years
     s.Spieler[1].Nam = "Bert; der Zweite";
     s.Spieler[3].Nam = "Spieler 4";  // a slot nobody plays
@@ -308,7 +308,7 @@ struct Endstand : Statistik {
     static const Steuerelement& C(const Bildschirm& f, const std::string& n) { return f.ctl.at(n); }
 };
 
-TEST_F(Endstand, VierBalkenJeHerrscherMitRueckgriffAufsVorjahr) {
+TEST_F(Endstand, FourBarsPerRulerFallingBackOnTheYearBefore) {
     auto& h = s.h;
     h.H_Pkt[22][0] = 100;  // 5300 twips: capped
     h.H_Pkt[22][1] = 0;    // no points this year: last year's
@@ -346,7 +346,7 @@ TEST_F(Endstand, VierBalkenJeHerrscherMitRueckgriffAufsVorjahr) {
     }
 }
 
-TEST_F(Endstand, DieWerteErscheinenGruppeFuerGruppe) {
+TEST_F(Endstand, TheValuesAppearGroupByGroup) {
     s.h.H_Pkt[22][0] = 10;
     s.h.H_Pkt[22][1] = 20;
     s.h.H_Vol[22][0] = 300;
@@ -371,7 +371,7 @@ TEST_F(Endstand, DieWerteErscheinenGruppeFuerGruppe) {
     EXPECT_TRUE(f.ctl.at("lblPunkte(9)").sichtbar);
 }
 
-TEST_F(Endstand, BeimBeendenZaehltDieSeiteUndDasJahr) {
+TEST_F(Endstand, OnClosingThePageAndTheYearCount) {
     struct Fall {
         int jahr, form;
         bool gezeigt;
@@ -387,7 +387,7 @@ TEST_F(Endstand, BeimBeendenZaehltDieSeiteUndDasJahr) {
     }
 }
 
-TEST_F(Endstand, EndlosspielNach1480) {
+TEST_F(Endstand, EndlessGameAfter1480) {
     s.g.Endlos = true;
     s.z.Jahr = 1500;
     s.h.H_Pkt[80][0] = 40;

@@ -63,14 +63,14 @@ TEST(Klangsteuerung, ReadsTheSoundSettingForEveryRequest) {
     k.SpieleSound(klang::Splash, SOUND_START);  // default "on"
     EXPECT_EQ(aus.texte.size(), 2u);
 
-    cfg.WriteSetting("Sound", "off");
+    cfg.Schreibe(opt::Sound, "off");
     aus.texte.clear();
     k.SpieleSound(klang::Splash, SOUND_STOP);
     k.SpieleSound(klang::Befoerderung, SOUND_START);
     k.SpieleSound(klang::Rekordliste, SOUND_SCHLEIFE);
     EXPECT_TRUE(aus.texte.empty());
 
-    cfg.WriteSetting("Sound", "on");
+    cfg.Schreibe(opt::Sound, "on");
     k.SpieleSound(klang::Rekorde, SOUND_STOP);
     EXPECT_EQ(aus.texte, (V{"Stop /p/sounds/valdor_rekorde.wav", "Close /p/sounds/valdor_rekorde.wav"}));
 }

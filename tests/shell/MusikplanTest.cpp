@@ -70,7 +70,7 @@ TEST(Musikplan, EveryTrackIsReplacedWhenItsTimeIsUp) {
 
 TEST(Musikplan, WithSoundOffNothingIsSentButTheScheduleRuns) {
     Anlage a;
-    a.cfg.WriteSetting("Sound", "off");
+    a.cfg.Schreibe(opt::Sound, "off");
     a.draws = {Fuer(1), Fuer(6)};
     a.plan.SpielBeginnt();
     a.plan.Tick();  // track 1 is over after 55 s

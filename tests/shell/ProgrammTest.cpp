@@ -105,8 +105,8 @@ TEST_F(Programm_, SecondCopyIsRefusedAndALockLeftByAKilledCopyIsNot) {
     zweite.waitForFinished(5000);
     // The refused copy neither counted as a run nor marked the first as ended.
     Einstellungsspeicher e;
-    EXPECT_EQ(e.ReadSetting("Runtimes", ""), "1");
-    EXPECT_EQ(e.ReadSetting("Ende", ""), "0");
+    EXPECT_EQ(e.Lies(opt::Runtimes), "1");
+    EXPECT_EQ(e.Lies(opt::Ende), "0");
 
     erste.kill();  // SIGKILL: no exit procedure, the lock file stays behind
     ASSERT_TRUE(erste.waitForFinished(5000));
@@ -116,7 +116,7 @@ TEST_F(Programm_, SecondCopyIsRefusedAndALockLeftByAKilledCopyIsNot) {
     EXPECT_TRUE(Warte(dritte, err3, "Valdor II - Info: Das letzte Spiel wurde unsachgemäß beendet."))
         << err3.toStdString();
     EXPECT_FALSE(err3.contains("läuft bereits"));
-    EXPECT_EQ(e.ReadSetting("Runtimes", ""), "2");
+    EXPECT_EQ(e.Lies(opt::Runtimes), "2");
 }
 
 TEST_F(Programm_, MeasuringRunEndsCleanlyOnceTheMenuIsShown) {
@@ -125,10 +125,10 @@ TEST_F(Programm_, MeasuringRunEndsCleanlyOnceTheMenuIsShown) {
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     Einstellungsspeicher e;
-    EXPECT_EQ(e.ReadSetting("Runtimes", ""), "1");
-    EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
+    EXPECT_EQ(e.Lies(opt::Runtimes), "1");
+    EXPECT_EQ(e.Lies(opt::Ende), "1");
     // Measuring leaves the player's settings as they were.
-    EXPECT_EQ(e.ReadSetting("Sound", "<fehlt>"), "<fehlt>");
+    EXPECT_FALSE(e.Vorhanden(opt::Sound));
 }
 
 TEST_F(Programm_, AChangedScreenIsRememberedAndTheStartRepeatedAtItsScale) {
@@ -147,7 +147,7 @@ TEST_F(Programm_, AChangedScreenIsRememberedAndTheStartRepeatedAtItsScale) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().trimmed(), "800 800");
     // The repeated start is the only run that counted.
-    EXPECT_EQ(Einstellungsspeicher().ReadSetting("Runtimes", ""), "1");
+    EXPECT_EQ(Einstellungsspeicher().Lies(opt::Runtimes), "1");
 }
 
 TEST_F(Programm_, MissingFilesEndTheStart) {
@@ -157,7 +157,7 @@ TEST_F(Programm_, MissingFilesEndTheStart) {
     EXPECT_TRUE(Warte(p, err, "Achtung: Fehler beim Laden!")) << err.toStdString();
     EXPECT_TRUE(err.contains("lesen.txt fehlt")) << err.toStdString();
     Einstellungsspeicher e;
-    EXPECT_EQ(e.ReadSetting("Runtimes", "<fehlt>"), "<fehlt>");
+    EXPECT_FALSE(e.Vorhanden(opt::Runtimes));
 }
 
 TEST_F(Programm_, RefusedArgumentIsNoRun) {
@@ -165,7 +165,7 @@ TEST_F(Programm_, RefusedArgumentIsNoRun) {
     QByteArray err;
     EXPECT_TRUE(Warte(p, err, "spiel.txt: Diese Datei kann nicht geladen werden!")) << err.toStdString();
     Einstellungsspeicher e;
-    EXPECT_EQ(e.ReadSetting("Runtimes", "<fehlt>"), "<fehlt>");
+    EXPECT_FALSE(e.Vorhanden(opt::Runtimes));
 }
 
 }  // namespace

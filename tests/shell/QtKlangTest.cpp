@@ -2,6 +2,7 @@
 // audio device: everything must stay silent and keep working.
 
 #include "persistence/Einstellungsspeicher.h"
+#include "core/Einstellungen.h"
 #include "persistence/Pfade.h"
 #include "shell/Musik.h"
 #include "shell/Medien.h"
@@ -58,7 +59,7 @@ TEST_F(QtKlang, OutputKeepsOneInstancePerAliasAndClosesIt) {
     EXPECT_EQ(m->KlaengeOffen() - vorher, m->GeraetVorhanden() ? 1 : 0);
     k.SpieleSound(klang::Splash, SOUND_STOP);
     EXPECT_EQ(m->KlaengeOffen(), vorher);
-    cfg.WriteSetting("Sound", "off");
+    cfg.Schreibe(opt::Sound, "off");
     k.SpieleSound(klang::Splash, SOUND_START);
     EXPECT_EQ(m->KlaengeOffen(), vorher);
 }

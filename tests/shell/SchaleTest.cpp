@@ -130,7 +130,7 @@ TEST_F(Ablauf, TheSplashFollowsTheSoundSetting) {
     } faelle[] = {{"on", false, 1900, {"valdor2.wav:1"}}, {"off", false, 10, {}}, {"on", true, 0, {}}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.sound) + (f.messen ? " messen" : ""));
-        e.WriteSetting("Sound", f.sound);
+        e.Schreibe(opt::Sound, f.sound);
         Kommandozeile kz;
         kz.messen = f.messen;
         auto s = NeueSchale(kz);
@@ -141,7 +141,7 @@ TEST_F(Ablauf, TheSplashFollowsTheSoundSetting) {
         EXPECT_EQ(s->splash()->timer1()->interval(), f.timer1);
         EXPECT_TRUE(s->splash()->isVisible());
         EXPECT_EQ(gespielt, f.gespielt);
-        EXPECT_EQ(e.ReadSetting("Sound", ""), f.sound);
+        EXPECT_EQ(e.Lies(opt::Sound), f.sound);
     }
 }
 
@@ -149,17 +149,17 @@ TEST_F(Ablauf, Image10RunsTheExitProcedure) {
     for (const char* hg : {"0", "1"}) {
         SCOPED_TRACE(hg);
         enden.clear();
-        e.WriteSetting("Ende", "1");
-        e.WriteSetting("Das_Erste_Mal", "1");
-        e.WriteSetting("HG_Spiel", hg);
+        e.Schreibe(opt::Ende, "1");
+        e.Schreibe(opt::DasErsteMal, "1");
+        e.Schreibe(opt::HG_Spiel, hg);
         auto s = NeueSchale();
         s->menuePhase();
         ASSERT_TRUE(s->menueFenster()->isVisible());
-        EXPECT_EQ(e.ReadSetting("Ende", ""), "0");
+        EXPECT_EQ(e.Lies(opt::Ende), "0");
         EXPECT_EQ(s->hintergrund() != nullptr, std::string(hg) == "1");
 
         QTest::mouseClick(s->menueFenster()->bild("Image10"), Qt::LeftButton);
-        EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
+        EXPECT_EQ(e.Lies(opt::Ende), "1");
         EXPECT_FALSE(s->menueFenster()->isVisible());
         if (std::string(hg) == "0") {
             EXPECT_EQ(enden, std::vector<int>{0});
@@ -177,22 +177,22 @@ TEST_F(Ablauf, Image10RunsTheExitProcedure) {
 }
 
 TEST_F(Ablauf, ClosingTheMenuWindowIsTheSameExit) {
-    e.WriteSetting("Ende", "1");
-    e.WriteSetting("HG_Spiel", "0");
+    e.Schreibe(opt::Ende, "1");
+    e.Schreibe(opt::HG_Spiel, "0");
     Kommandozeile kz;
     kz.mitArgument = true;
     auto s = NeueSchale(kz);
     s->menuePhase();
     EXPECT_EQ(s->menueFenster()->label("lblVersion")->text().toStdString(), "Version " + Versionstext());
     EXPECT_FALSE(s->menueFenster()->close());  // the model decides, the window follows
-    EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
+    EXPECT_EQ(e.Lies(opt::Ende), "1");
     EXPECT_EQ(enden, std::vector<int>{0});
     EXPECT_FALSE(s->menueFenster()->isVisible());
 }
 
 TEST_F(Ablauf, ASavegameThatDoesNotLoadEndsWithoutTheMenu) {
-    e.WriteSetting("Ende", "1");
-    e.WriteSetting("HG_Spiel", "0");
+    e.Schreibe(opt::Ende, "1");
+    e.Schreibe(opt::HG_Spiel, "0");
     const QString datei = tmp.filePath(QStringLiteral("kaputt.v2s"));
     Datei(datei, "kein Spielstand\r\n");
     Kommandozeile kz;
@@ -217,7 +217,7 @@ TEST_F(Ablauf, ASavegameThatDoesNotLoadEndsWithoutTheMenu) {
     // The menu only said "Spiel wird geladen..." and offered nothing.
     EXPECT_TRUE(s->menueFenster()->label("Label1")->isVisibleTo(s->menueFenster()));
     EXPECT_FALSE(s->menueFenster()->bild("Image5")->isVisibleTo(s->menueFenster()));
-    EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
+    EXPECT_EQ(e.Lies(opt::Ende), "1");
 }
 
 TEST_F(Ablauf, ALoadedGameReachesTheRecordListsAsANewOneDoes) {
@@ -246,8 +246,8 @@ TEST_F(Ablauf, ALoadedGameReachesTheRecordListsAsANewOneDoes) {
 }
 
 TEST_F(Ablauf, QuittingTheGameShowsTheFarewellAndEnds) {
-    e.WriteSetting("Ende", "1");
-    e.WriteSetting("Sound", "off");
+    e.Schreibe(opt::Ende, "1");
+    e.Schreibe(opt::Sound, "off");
     Kommandozeile kz;
     kz.mitArgument = true;
     auto s = NeueSchale(kz);
@@ -271,13 +271,13 @@ TEST_F(Ablauf, QuittingTheGameShowsTheFarewellAndEnds) {
     s->spielBeginnen(NeueSitzung(ein, e));
     ASSERT_TRUE(s->sitzung());
     EXPECT_FALSE(s->menueFenster()->isVisible());
-    EXPECT_EQ(e.ReadSetting("Ende", ""), "0");
+    EXPECT_EQ(e.Lies(opt::Ende), "0");
     s->sitzung()->fenster->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !enden.empty(); }, 8000));
     antwort.stop();
     EXPECT_EQ(enden, std::vector<int>{0});
     EXPECT_NE(std::find(fenster.begin(), fenster.end(), "frmSplashEnd"), fenster.end()) << ::testing::PrintToString(fenster);
-    EXPECT_EQ(e.ReadSetting("Ende", ""), "1");
+    EXPECT_EQ(e.Lies(opt::Ende), "1");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         return Absturztest(e, ui, mitDatei);
     }
 
-    std::string Setting(const char* key) { return e.ReadSetting(key, "<fehlt>"); }
+    std::string Setting(const opt::Option& o) { return e.Vorhanden(o) ? e.Lies(o) : "<fehlt>"; }
 
     static QStringList LogZeilen(const QString& pfad) {
         QFile f(pfad);
@@ -37,12 +37,12 @@ TEST_F(Start, FirstStartWritesTheSettingsAndGreets) {
     ASSERT_EQ(ui.meldungen.size(), 1u);
     EXPECT_EQ(ui.meldungen[0].title, "HEUREKA UND WILLKOMMEN");
     EXPECT_EQ(ui.meldungen[0].text, "ZU QUORVALIS´S VALDOR II\r\n\r\nViel Spaß beim Spielen :-)");
-    EXPECT_EQ(Setting("Ende"), "0");
-    EXPECT_EQ(Setting("Date"), "13.12.2026");
-    EXPECT_EQ(Setting("Runtimes"), "1");
-    EXPECT_EQ(Setting("Version"), "2.0.0");
-    EXPECT_EQ(Setting("Das_Erste_Mal"), "1");
-    EXPECT_EQ(Setting("Inst_Path"), "/opt/Mein%20Spiel");
+    EXPECT_EQ(Setting(opt::Ende), "0");
+    EXPECT_EQ(Setting(opt::Date), "13.12.2026");
+    EXPECT_EQ(Setting(opt::Runtimes), "1");
+    EXPECT_EQ(Setting(opt::Version), "2.0.0");
+    EXPECT_EQ(Setting(opt::DasErsteMal), "1");
+    EXPECT_EQ(Setting(opt::InstPath), "/opt/Mein%20Spiel");
 
     // The next start counts on and greets no more.
     Beenden(e, false);
@@ -50,7 +50,7 @@ TEST_F(Start, FirstStartWritesTheSettingsAndGreets) {
     EXPECT_FALSE(Lauf());
     EXPECT_TRUE(ErsterStart(e, ui, 1920, "/opt/Mein%20Spiel"));
     EXPECT_TRUE(ui.meldungen.empty());
-    EXPECT_EQ(Setting("Runtimes"), "2");
+    EXPECT_EQ(Setting(opt::Runtimes), "2");
 }
 
 TEST_F(Start, ScreenTooSmallAtTheFirstStartEndsWithoutNotingIt) {
@@ -58,15 +58,15 @@ TEST_F(Start, ScreenTooSmallAtTheFirstStartEndsWithoutNotingIt) {
     EXPECT_FALSE(ErsterStart(e, ui, 640, "/opt/v2"));
     ASSERT_EQ(ui.meldungen.size(), 1u);
     EXPECT_EQ(ui.meldungen[0].title, "HALLO!");
-    EXPECT_EQ(Setting("Das_Erste_Mal"), "<fehlt>");
-    EXPECT_EQ(Setting("Inst_Path"), "<fehlt>");
+    EXPECT_EQ(Setting(opt::DasErsteMal), "<fehlt>");
+    EXPECT_EQ(Setting(opt::InstPath), "<fehlt>");
     // A larger screen next time still gets the greeting.
     EXPECT_TRUE(ErsterStart(e, ui, 800, "/opt/v2"));
     EXPECT_EQ(ui.meldungen.back().title, "HEUREKA UND WILLKOMMEN");
 }
 
 TEST_F(Start, NoGreetingOnceTheTipsSettingExists) {
-    e.WriteSetting("Show Tips at Startup", "0");
+    e.Schreibe(opt::ShowTips, "0");
     EXPECT_TRUE(ErsterStart(e, ui, 1920, "/opt/v2"));
     EXPECT_TRUE(ui.meldungen.empty());
 }
@@ -94,23 +94,23 @@ TEST_F(Start, StartWithASavegameSkipsTheCrashMessage) {
     Lauf();
     EXPECT_FALSE(Lauf(true));
     EXPECT_TRUE(ui.meldungen.empty());
-    EXPECT_EQ(Setting("Ende"), "0");
+    EXPECT_EQ(Setting(opt::Ende), "0");
 }
 
 TEST_F(Start, SettingsOfAnOlderVersionCountAsCleanlyEnded) {
-    e.WriteSetting("Version", "1.5.2");
-    e.WriteSetting("Ende", "0");
-    e.WriteSetting("Runtimes", "41");
+    e.Schreibe(opt::Version, "1.5.2");
+    e.Schreibe(opt::Ende, "0");
+    e.Schreibe(opt::Runtimes, "41");
     EXPECT_FALSE(Lauf());
-    EXPECT_EQ(Setting("Date"), "13.12.2026");
-    EXPECT_EQ(Setting("Runtimes"), "42");
-    EXPECT_EQ(Setting("Version"), "2.0.0");
+    EXPECT_EQ(Setting(opt::Date), "13.12.2026");
+    EXPECT_EQ(Setting(opt::Runtimes), "42");
+    EXPECT_EQ(Setting(opt::Version), "2.0.0");
 }
 
 TEST_F(Start, BeendenMarksTheCleanEndInBothLogs) {
     Lauf();
     Beenden(e, true);
-    EXPECT_EQ(Setting("Ende"), "1");
+    EXPECT_EQ(Setting(opt::Ende), "1");
     const QStringList haupt = LogZeilen(MainLogPfad());
     ASSERT_GE(haupt.size(), 3);
     EXPECT_EQ(haupt.mid(haupt.size() - 3),

@@ -49,4 +49,9 @@ TestSpiel::TestSpiel() {
     s.cfg = &cfg;
 }
 
+void TestSpiel::draws(std::vector<double> d) {
+    zufall.script(std::move(d));
+    zufall.clearSeed();
+}
+
 }  // namespace valdor::test

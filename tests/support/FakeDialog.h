@@ -10,6 +10,7 @@
 #include "core/Spielerdialog.h"
 #include "core/Zufall.h"
 #include "model/Spiel.h"
+#include "support/MemorySettings.h"
 
 namespace valdor::test {
 
@@ -46,16 +47,6 @@ public:
     std::vector<std::string> titel() const;
 };
 
-class MemorySettings : public Einstellungen {
-public:
-    std::string ReadSetting(const std::string& key, const std::string& def) override {
-        auto it = werte.find(key);
-        return it == werte.end() ? def : it->second;
-    }
-    void WriteSetting(const std::string& key, const std::string& value) override { werte[key] = value; }
-    std::map<std::string, std::string> werte;
-};
-
 // A game with the fake services wired in and draws from a fixed seed.
 struct TestSpiel {
     TestSpiel();
@@ -63,6 +54,10 @@ struct TestSpiel {
     FakeDialog ui;
     Zufall zufall{12345};
     MemorySettings cfg;
+
+    // The next draws, in this order; one draw more is a fault of the test
+    // (DrawsExhausted), so a rule that draws differently is caught.
+    void draws(std::vector<double> d);
 };
 
 }  // namespace valdor::test

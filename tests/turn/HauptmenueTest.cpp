@@ -162,7 +162,8 @@ TEST_F(HauptmenueTest, ExitRunsTheExitProcedureAndEndsByTheBackgroundSetting) {
     for (const Fall& f : {Fall{nullptr, {"Beenden", "schliessen bye"}, true},
                           Fall{"1", {"Beenden", "schliessen bye"}, true},
                           Fall{"0", {"Beenden", "schliessen", "ende"}, false},
-                          Fall{"2", {"Beenden", "schliessen"}, true}}) {
+                          // A hand-edited value counts as the default.
+                          Fall{"2", {"Beenden", "schliessen bye"}, true}}) {
         auftraege.clear();
         ui.sounds.clear();
         cfg.werte.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Spiel.h"
+#include "support/Spieltest.h"
 #include "support/FakeDialog.h"
 #include "model/Spiel.h"
 #include "turn/Steuerung.h"
@@ -10,10 +11,7 @@ using namespace valdor;
 
 namespace {
 
-struct Zug : ::testing::Test {
-    test::TestSpiel t;
-    Spiel& s = t.s;
-
+struct Zug : test::Spieltest {
     void starte(int anzahl) {
         Einrichtung e;
         e.anzahl = anzahl;
@@ -36,7 +34,7 @@ struct Zug : ::testing::Test {
     }
 
     void weiter() {
-        ASSERT_EQ(Hauptsteuerung().klick(s, "cmdWeiter"), Steuerung::Ergebnis::Ok);
+        ok("cmdWeiter");
         laufeTimer();
     }
 
@@ -210,10 +208,17 @@ TEST_F(Zug, FirstTimeHintsAreShownOnce) {
 
 TEST_F(Zug, MoneyCheat) {
     starte(1);
+    // The money panel of page 1 is written by the rules, for screen and
+    // engine alike, and follows the money that changes under it.
+    EXPECT_EQ(text("lblGeld").rfind("Sie besitzen : \r\n", 0), 0u);
+    s.w.Gel = Currency(14000);
     const Currency vorher = s.w.Gel;
     t.ui.antworten = {false, true, true, true, true, true, true};
-    for (int n = 0; n < 7; ++n) ASSERT_EQ(Hauptsteuerung().klick(s, "Image1"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(Hauptsteuerung().klick(s, "Image1"), Steuerung::Ergebnis::Ok);
+    EXPECT_EQ(text("lblGeld"), "Sie besitzen : \r\n14000 Taler");
+    for (int n = 1; n < 7; ++n) ASSERT_EQ(Hauptsteuerung().klick(s, "Image1"), Steuerung::Ergebnis::Ok);
     EXPECT_EQ(s.w.Gel, vorher + Currency(6000));  // the first question was declined
+    EXPECT_EQ(text("lblGeld"), "Sie besitzen : \r\n20000 Taler");
     EXPECT_TRUE(s.g.CheatsAn);
     ASSERT_EQ(t.ui.meldungen.size(), 7u);
     const std::string warnung =
@@ -274,9 +279,31 @@ TEST_F(Zug, GivingUpEndsTheTurn) {
     EXPECT_NE(s.z.Form, 8);
 }
 
+// Page values, the statistics, the land view, the fleet dialog and the
+// working copy of the last game do not reach the next one.
+TEST_F(Zug, ANewGameKeepsNothingOfTheLastOne) {
+    starte(2);
+    s.statistik.Stat_Spieler = 3;
+    s.land.showLand = true;
+    s.flotte.FlotteHS = 7;
+    s.markt.Kornpreis = 99;
+    s.w.HS_Hafen = 9;
+    s.w.Gel = Currency(123456);
+    Einrichtung e;
+    e.namen[0] = "Egon";
+    e.laender[0] = "Nassau";
+    NeuesSpiel(s, e);
+    EXPECT_EQ(s.statistik.Stat_Spieler, 0);
+    EXPECT_FALSE(s.land.showLand);
+    EXPECT_EQ(s.flotte.FlotteHS, 0);
+    EXPECT_EQ(s.markt.Kornpreis, 0);
+    EXPECT_EQ(s.w.HS_Hafen, 0);
+    EXPECT_EQ(s.w.Gel, Currency(0));
+}
+
 // A person before a computer ruler is the last of his round for saving and
 // giving up; the save waits for the next round, when every ruler has played.
-TEST_F(Zug, DerLetzteMenschSpeichertZuBeginnDerNaechstenRunde) {
+TEST_F(Zug, TheLastPersonSavesWhenTheNextRoundBegins) {
     Einrichtung e;
     e.anzahl = 2;
     e.namen = {"Anna", "Albrecht", "Spieler 3", "Spieler 4"};

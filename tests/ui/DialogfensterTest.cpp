@@ -28,7 +28,7 @@ using test::BeimNaechstenDialog;
 
 QRect Schirm() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-TEST(Dialogfenster, KeinerHatMinimierenOderMaximieren) {
+TEST(Dialogfenster, NoneHasMinimiseOrMaximise) {
     test::FakeDialog ui;
     Zahleneingabe eingabe;
     eingabe.caption = "Wieviel Korn kaufen ?";
@@ -60,7 +60,7 @@ int TitelbalkenMindestens(const QString& titel) {
     return QFontMetrics(f).horizontalAdvance(titel) + 3 * 24;
 }
 
-TEST(Dialogfenster, DerTitelPasstGanzInDieTitelleiste) {
+TEST(Dialogfenster, TheTitleFitsTheTitleBarWhole) {
     const QString titel[] = {
         "Achtung Herr Jürgen Größe !",
         "Achtung! Ihr Volk verhungert!",
@@ -102,7 +102,7 @@ QRect LageBeimZeigen(const std::function<void()>& oeffnen) {
     return lage;
 }
 
-TEST(Dialogfenster, OeffnetMittigUeberDemBesitzerUndBleibtAufDemSchirm) {
+TEST(Dialogfenster, OpensCentredOverItsOwnerAndStaysOnTheScreen) {
     const QRect schirm = Schirm();
     struct Fall {
         const char* was;
@@ -152,7 +152,7 @@ TEST(Dialogfenster, OeffnetMittigUeberDemBesitzerUndBleibtAufDemSchirm) {
     }
 }
 
-TEST(QtSpielerdialog, JedesFensterDesPortsOeffnetErstNachDemAbgleich) {
+TEST(QtSpielerdialog, EveryWindowOfThePortOpensOnlyAfterTheUpdate) {
     QtSpielerdialog port;
     int abgleiche = 0;
     bool fensterSchonOffen = false;

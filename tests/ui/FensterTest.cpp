@@ -45,7 +45,7 @@ Bildschirm Befoerderung(int rang) {
     return b;
 }
 
-TEST(frm95, ZeigtDasBildDesTitelsUndSchliesstAufKlickOderTaste) {
+TEST(frm95, ShowsTheTitlesPictureAndClosesOnClickOrKey) {
     struct Fall {
         const char* was;
         std::function<void(QWidget&)> schliessen;
@@ -76,7 +76,7 @@ TEST(frm95, ZeigtDasBildDesTitelsUndSchliesstAufKlickOderTaste) {
     }
 }
 
-TEST(frm95, LeertasteGedruecktMachtWeiterFett) {
+TEST(frm95, HeldSpaceBarMakesWeiterBold) {
     Bildschirm b = Befoerderung(0);
     bool fettGedrueckt = true, fettVorher = true;
     BeimNaechstenDialog([&](QWidget& d) {
@@ -91,7 +91,7 @@ TEST(frm95, LeertasteGedruecktMachtWeiterFett) {
     EXPECT_TRUE(fettGedrueckt);
 }
 
-TEST(frm95, BedecktDenBildschirm) {
+TEST(frm95, CoversTheScreen) {
     Bildschirm b = Befoerderung(17);
     QSize groesse;
     BeimNaechstenDialog([&](QWidget& d) {
@@ -135,7 +135,7 @@ Bildschirm Rangliste() {
     return b;
 }
 
-TEST(frmRang, ZeigtLeiterUndZeilenGanzUndInDenFarbenDerRegeln) {
+TEST(frmRang, ShowsLadderAndLinesWholeInTheColoursOfTheRules) {
     Bildschirm b = Rangliste();
     std::unique_ptr<FensterAnsicht> a(NeueFensterAnsicht(b, nullptr));
     a->aktualisieren(b);
@@ -154,7 +154,7 @@ TEST(frmRang, ZeigtLeiterUndZeilenGanzUndInDenFarbenDerRegeln) {
     EXPECT_GE(knopf->width(), knopf->sizeHint().width());
 }
 
-TEST(frmRang, HinweisUnterDerMausImInfoFeld) {
+TEST(frmRang, HintUnderTheMouseInTheInfoField) {
     Bildschirm b = Rangliste();
     std::unique_ptr<FensterAnsicht> a(NeueFensterAnsicht(b, nullptr));
     a->aktualisieren(b);
@@ -187,7 +187,7 @@ TEST(frmRang, HinweisUnterDerMausImInfoFeld) {
     EXPECT_TRUE(a->findChild<QWidget*>("Label1(3)")->toolTip().isEmpty());
 }
 
-TEST(frmRang, KnopfSchliesst) {
+TEST(frmRang, ButtonCloses) {
     Bildschirm b = Rangliste();
     BeimNaechstenDialog([](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("Command1"), Qt::LeftButton); });
     EXPECT_EQ(FensterModalZeigen(b, nullptr), "Command1");
@@ -207,7 +207,7 @@ Bildschirm EndeValdor() {
     return b;
 }
 
-TEST(EndeAnsicht, ZeigtAlleZeilenGanzUndDenTitel) {
+TEST(EndeAnsicht, ShowsEveryLineWholeAndTheTitle) {
     Bildschirm b = EndeValdor();
     b.setText("lblNachwort", "Hoffentlich hatten Sie Gefallen an Valdor II ! ");
     std::unique_ptr<FensterAnsicht> a(NeueFensterAnsicht(b, nullptr));
@@ -268,7 +268,7 @@ Bildschirm Tod() {
     return b;
 }
 
-TEST(DialogAnsicht, TurmUndTodZeigenIhreTexteGanzUndSchliessenMitIhremKnopf) {
+TEST(DialogAnsicht, TowerAndDeathShowTheirTextsWholeAndCloseByTheirButton) {
     struct Fall {
         Bildschirm b;
         std::vector<const char*> texte;
@@ -296,7 +296,7 @@ TEST(DialogAnsicht, TurmUndTodZeigenIhreTexteGanzUndSchliessenMitIhremKnopf) {
     }
 }
 
-TEST(frmSplashEnd, SchliesstNachDerZeitAufTasteOderKlick) {
+TEST(frmSplashEnd, ClosesAfterItsTimeOnKeyOrClick) {
     struct Fall {
         const char* was;
         std::function<void(QWidget&)> tun;
@@ -319,7 +319,7 @@ TEST(frmSplashEnd, SchliesstNachDerZeitAufTasteOderKlick) {
 
 // Pictures of every view with a filled table, for looking at by eye:
 // VALDOR_FENSTER_BILDER=<folder> writes them there.
-TEST(FensterBilder, Aufnehmen) {
+TEST(FensterBilder, TakesReviewPictures) {
     const QString ordner = qEnvironmentVariable("VALDOR_FENSTER_BILDER");
     if (ordner.isEmpty()) GTEST_SKIP() << "VALDOR_FENSTER_BILDER not set";
     QDir().mkpath(ordner);

@@ -1,6 +1,7 @@
 // The record list window on screen: it shows the rules' table, runs the
 // entry mode's timer and sends its buttons to the rules.
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +70,38 @@ TEST(RekordFormTest, ShowsTheListRunsItsTimerAndSendsItsButtons) {
     EXPECT_EQ(Text(*a, "lblGRAD"), QStringLiteral(" Schwierigkeit: Knifflig "));
     EXPECT_EQ(Text(*a, "lblRek(0)"), QStringLiteral("Programmer Edrik von Bayern"));
     EXPECT_FALSE(online->isEnabled());
+}
+
+// After a first place Return reaches the close button, never the publish or
+// the clear button, however often it is pressed.
+TEST(RekordFormTest, ReturnOnTheListOnlyEverCloses) {
+    test::FakeDialog ui;
+    test::MemorySettings cfg;
+    Rekordspeicher ablage;
+    Rekordfenster regeln(ui, cfg, ablage);
+    Rekordfenster::Eintrag e;
+    e.liste = 2;
+    e.soundAn = false;
+    e.kandidaten = {{412, "Kurfürstin Adelheid von Mähren", "13.12.26", "Jahr 1547", "5"}};
+    Bildschirm b = regeln.Eintragen(e);
+    std::unique_ptr<FensterAnsicht> a(NeueFensterAnsicht(b, nullptr));
+    std::vector<QString> geklickt;
+    QObject::connect(a.get(), &FensterAnsicht::klick, a.get(), [&](const QString& name) {
+        geklickt.push_back(name);
+        if (name != "Command1") b.eigeneKlicks(b, name.toStdString());
+        a->aktualisieren(b);
+    });
+    a->aktualisieren(b);
+    a->show();
+    a->activateWindow();
+    auto* zu = a->findChild<QPushButton*>("Command1");
+    ASSERT_TRUE(a->findChild<QPushButton*>("cmdOnline")->isVisible());
+    for (int n = 0; n < 4; ++n) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : a.get(), Qt::Key_Return);
+    EXPECT_TRUE(test::WarteBis([&] { return zu->isEnabled(); }, 3000));
+    ASSERT_EQ(QApplication::focusWidget(), zu);
+    QTest::keyClick(zu, Qt::Key_Return);
+    EXPECT_EQ(geklickt, (std::vector<QString>{"Timer1", "Command1"}));
+    EXPECT_EQ(ListeLesen(ablage.dateien[2]).eintraege.front().punkte, 412) << "the list was not cleared";
 }
 
 TEST(RekordFormTest, TheSetupScreensRecordButtonOpensTheListsToLookAt) {

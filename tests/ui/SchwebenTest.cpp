@@ -74,7 +74,7 @@ struct Schweben : ::testing::Test {
     QRect imFenster(QWidget* x) const { return QRect(x->mapTo(fenster.get(), QPoint(0, 0)), x->size()); }
 };
 
-TEST_F(Schweben, DieBemerkungDerMarktseiteStehtUeberDemWert) {
+TEST_F(Schweben, TheMarketPagesRemarkStandsAboveTheValue) {
     Hilfeflaeche* box = flaeche("lblInfo1");
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isVisible());
@@ -101,7 +101,7 @@ TEST_F(Schweben, DieBemerkungDerMarktseiteStehtUeberDemWert) {
     EXPECT_TRUE(box->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
-TEST_F(Schweben, DieErklaerungDerKaufseiteLiegtAufIhrerZeile) {
+TEST_F(Schweben, TheBuyingPagesExplanationLiesOnItsRow) {
     bisSeite(2);
     Hilfeflaeche* linie = flaeche("lblHilfe");
     ASSERT_NE(linie, nullptr);
@@ -125,7 +125,7 @@ TEST_F(Schweben, DieErklaerungDerKaufseiteLiegtAufIhrerZeile) {
     EXPECT_GT(linie->geometry().center().y(), w("txtBullen2")->y());
 }
 
-TEST_F(Schweben, DasHilfefeldInDerEckeOhneTooltip) {
+TEST_F(Schweben, TheHelpLabelInTheCornerWithoutATooltip) {
     bisSeite(5);
     Hilfeflaeche* info = flaeche("lblINFO");
     ASSERT_NE(info, nullptr);
@@ -151,7 +151,7 @@ TEST_F(Schweben, DasHilfefeldInDerEckeOhneTooltip) {
     EXPECT_FALSE(w("cmdWeiter")->font().bold());
 }
 
-TEST_F(Schweben, DasGeldfeldNenntDasLimitAbSeiteVier) {
+TEST_F(Schweben, TheMoneyPanelNamesTheLimitFromPageFour) {
     bisSeite(4);
     ueber("lblGeld");
     ASSERT_TRUE(flaeche("lblINFO")->isVisible());
@@ -159,7 +159,7 @@ TEST_F(Schweben, DasGeldfeldNenntDasLimitAbSeiteVier) {
     Speichern(*fenster, "hilfe_geld.png");
 }
 
-TEST_F(Schweben, VerlassenUndFokusVerlustVerbergen) {
+TEST_F(Schweben, LeavingAndLosingTheFocusHide) {
     bisSeite(6);
     ueber("lblSold6");
     ASSERT_TRUE(flaeche("lblINFO")->isVisible());
@@ -180,7 +180,7 @@ TEST_F(Schweben, VerlassenUndFokusVerlustVerbergen) {
     s.ui = &t.ui;
 }
 
-TEST(KriegsberichtSchweben, DasHilfefeldFolgtDerMaus) {
+TEST(KriegsberichtSchweben, TheHelpLabelFollowsTheMouse) {
     test::TestSpiel t;
     Spiel& s = t.s;
     s.z.Anzahl = 2;

@@ -52,8 +52,7 @@ protected:
     void oeffnen() {
         s.z.i = 0;
         LadeSpieler(s, 0);
-        t.zufall.script({0.99});
-        t.zufall.clearSeed();
+        t.draws({0.99});
         s.screen.seite = 4;
         SeiteVierOeffnen(s);
         seite->aktualisieren();

@@ -111,7 +111,7 @@ TEST(frmAnfangTest, PortraitChooserGoesWithItsScreen) {
 
 // The function the shell calls: the entries come back once the game begins;
 // closing the screen with "Ja" ends the program instead.
-TEST(frmAnfangTest, SpielEinrichtenReturnsTheEntriesOrNothing) {
+TEST(frmAnfangTest, SetupReturnsTheEntriesOrNothing) {
     test::FakeDialog ui;
     test::MemorySettings cfg;
     auto ergebnis = SpielEinrichten(ui, &cfg, nullptr, [](frmAnfang& f) {

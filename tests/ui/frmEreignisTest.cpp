@@ -64,7 +64,7 @@ TEST(frmEreignis, ShowsEveryTextWholeWithItsPicture) {
 
 // Pictures of the event windows for looking at by eye:
 // VALDOR_FENSTER_BILDER=<folder> writes them there.
-TEST(frmEreignis, Aufnehmen) {
+TEST(frmEreignis, TakesReviewPictures) {
     const QString ordner = qEnvironmentVariable("VALDOR_FENSTER_BILDER");
     if (ordner.isEmpty()) GTEST_SKIP() << "VALDOR_FENSTER_BILDER not set";
     QDir().mkpath(ordner);

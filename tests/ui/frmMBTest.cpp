@@ -20,7 +20,7 @@ struct BoxFall {
     int erwartet;
 };
 
-TEST(frmMB, GibtDieAntwortDesGedruecktenKnopfs) {
+TEST(frmMB, ReturnsTheAnswerOfThePressedButton) {
     const BoxFall faelle[] = {
         {"Ja", true, "&OK", "cmdJa", 6},
         {"Nein", true, "&OK", "cmdNein", 7},
@@ -46,7 +46,7 @@ TEST(frmMB, GibtDieAntwortDesGedruecktenKnopfs) {
     }
 }
 
-TEST(frmMB, EnterDruecktOk) {
+TEST(frmMB, EnterPressesOk) {
     BeimNaechstenDialog([](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
     frmMB box("Hinweis", "Info", false, "&Weiter");
     EXPECT_EQ(box.zeigen(), 6);
@@ -64,7 +64,7 @@ TEST(frmMB, EnterAnswersNoWhenNoIsTheDefault) {
     }
 }
 
-TEST(frmMB, ZeigtTitelUndTextMitZeilenumbruch) {
+TEST(frmMB, ShowsTitleAndTextWithLineBreaks) {
     QString titel, text;
     BeimNaechstenDialog([&](QWidget& d) {
         titel = d.windowTitle();
@@ -77,7 +77,7 @@ TEST(frmMB, ZeigtTitelUndTextMitZeilenumbruch) {
     EXPECT_EQ(text, "Erste Zeile\nZweite Zeile");
 }
 
-TEST(frmMB, LangerTextVergroessertDieBoxStattAbzuschneiden) {
+TEST(frmMB, LongTextEnlargesTheBoxInsteadOfCuttingIt) {
     const QSize klein = frmMB::Groesse("Kurz.");
     EXPECT_EQ(klein, QSize(263, 155));
 
@@ -92,7 +92,7 @@ TEST(frmMB, LangerTextVergroessertDieBoxStattAbzuschneiden) {
     EXPECT_LE(ja->geometry().bottom(), box.height());
 }
 
-TEST(QtSpielerdialog, ShowMessageBoxSetztDasOffenFlagNurWaehrendDerAnzeige) {
+TEST(QtSpielerdialog, ShowMessageBoxSetsTheOpenFlagOnlyWhileShown) {
     QtSpielerdialog port;
     bool offen = false;
     bool offenWaehrend = false;
@@ -106,7 +106,7 @@ TEST(QtSpielerdialog, ShowMessageBoxSetztDasOffenFlagNurWaehrendDerAnzeige) {
     EXPECT_FALSE(offen);
 }
 
-TEST(QtSpielerdialog, PauseLaesstTimerLaufen) {
+TEST(QtSpielerdialog, PauseKeepsTimersRunning) {
     QtSpielerdialog port;
     bool gelaufen = false;
     QTimer::singleShot(10, [&] { gelaufen = true; });

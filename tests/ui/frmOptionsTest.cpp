@@ -19,7 +19,7 @@ namespace {
 // A check box takes a click on its box or its caption.
 void Ankreuzen(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
 
-TEST(frmOptions, EinKlickSchreibtSofortUndOkDieTransparenz) {
+TEST(frmOptions, AClickWritesAtOnceAndOkTheTransparency) {
     test::FakeDialog ui;
     test::MemorySettings cfg;
     cfg.werte = {{"Historie", "off"}, {"Sound", "off"}};
@@ -100,7 +100,7 @@ TEST(frmOptions, SwitchesAreToggleButtonsThatShowTheirStateWord) {
 
 // Pictures of the dialog for looking at by eye:
 // VALDOR_FENSTER_BILDER=<folder> writes them there.
-TEST(frmOptions, Bilder) {
+TEST(frmOptions, Pictures) {
     const QString ordner = qEnvironmentVariable("VALDOR_FENSTER_BILDER");
     if (ordner.isEmpty()) GTEST_SKIP() << "VALDOR_FENSTER_BILDER not set";
     QDir().mkpath(ordner);

@@ -52,7 +52,7 @@ struct Partie {
     }
 };
 
-TEST(frmStatistik, ZeichnetDieBalkenDieDieRegelnAufgedecktHaben) {
+TEST(frmStatistik, DrawsTheBarsTheRulesRevealed) {
     Partie g;
     StatistikOeffnen(g.s);
     ASSERT_EQ(Schwebesteuerung().klick(g.s, "Label1(1)"), Steuerung::Ergebnis::Ok);
@@ -80,7 +80,7 @@ TEST(frmStatistik, ZeichnetDieBalkenDieDieRegelnAufgedecktHaben) {
     EXPECT_EQ(v.balkenBei(QPoint(v.flaeche().right() - 1, v.flaeche().center().y())), 80);
 }
 
-TEST(frmStatistik, EineZeileUnterDerMausGehtAnDieRegeln) {
+TEST(frmStatistik, ARowUnderTheMouseGoesToTheRules) {
     Partie g;
     StatistikOeffnen(g.s);
     Bildschirm& b = *StatistikFenster(g.s);
@@ -97,7 +97,7 @@ TEST(frmStatistik, EineZeileUnterDerMausGehtAnDieRegeln) {
     EXPECT_EQ(spy.last().at(0).toString(), "Label3(9)");
 }
 
-TEST(frmStatistikNetz, DieWerteErscheinenUndNullBleibtVerborgen) {
+TEST(frmStatistikNetz, TheValuesAppearAndZeroStaysHidden) {
     Partie g;
     g.s.g.MilStaerke = {12, 0, 7, 0};
     Bildschirm b = EndstandAufbauen(g.s);
@@ -112,7 +112,7 @@ TEST(frmStatistikNetz, DieWerteErscheinenUndNullBleibtVerborgen) {
     EXPECT_EQ(v.findChild<QLabel*>("Label1(2)")->text(), "Herr Österreich von Österreich");
 }
 
-TEST(frmStatistik, VomJahresberichtGeoeffnetZeichnetDieMausDieGrafik) {
+TEST(frmStatistik, OpenedFromTheYearReportTheMouseDrawsTheGraph) {
     test::TestSpiel t;
     Einrichtung e;
     e.anzahl = 1;
@@ -152,7 +152,7 @@ TEST(frmStatistik, VomJahresberichtGeoeffnetZeichnetDieMausDieGrafik) {
     EXPECT_TRUE(v.isNull() || !v->isVisible());
 }
 
-TEST(StatistikExport, BildUndTabelle) {
+TEST(StatistikExport, PictureAndTable) {
     Partie g;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -129,7 +129,7 @@ TEST(HilfeAdresse, OnlyFileAndWebAddressesAreOpened) {
 
 // Pictures of the tip window and the short help for looking at by eye:
 // VALDOR_FENSTER_BILDER=<folder> writes them there.
-TEST_F(TipFenster, Bilder) {
+TEST_F(TipFenster, Pictures) {
     const QString ordner = qEnvironmentVariable("VALDOR_FENSTER_BILDER");
     if (ordner.isEmpty()) GTEST_SKIP() << "VALDOR_FENSTER_BILDER not set";
     QDir().mkpath(ordner);

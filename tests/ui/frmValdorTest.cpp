@@ -68,7 +68,7 @@ struct Hauptschirm : ::testing::Test {
     }
 };
 
-TEST_F(Hauptschirm, EinJahrMitZweiSpielernDurchblaettern) {
+TEST_F(Hauptschirm, LeafThroughAYearWithTwoPlayers) {
     starten(2);
     EXPECT_EQ(text("lblName"), "Herr Karl von Bayern");
     EXPECT_EQ(text("lblJahr"), "1499");
@@ -98,7 +98,7 @@ TEST_F(Hauptschirm, EinJahrMitZweiSpielernDurchblaettern) {
     EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 1);
 }
 
-TEST_F(Hauptschirm, DieRanguebersichtStehtUeberDemHauptschirmBisIhrKnopfSieSchliesst) {
+TEST_F(Hauptschirm, TheRankOverviewStaysOverTheMainScreenUntilItsButtonClosesIt) {
     starten(1);
     for (int k = 0; k < 7; ++k) weiterKlicken();
     ASSERT_EQ(fenster->sichtbareSeite()->nummer(), 8);
@@ -115,7 +115,7 @@ TEST_F(Hauptschirm, DieRanguebersichtStehtUeberDemHauptschirmBisIhrKnopfSieSchli
     EXPECT_EQ(Hauptsteuerung().pruefe(t.s, "cmdWeiter"), Steuerung::Ergebnis::Ok);
 }
 
-TEST_F(Hauptschirm, EnterIstWeiterAusserAufDerMarktseite) {
+TEST_F(Hauptschirm, EnterIsWeiterExceptOnTheMarketPage) {
     starten(1);
     ASSERT_TRUE(WarteBis([&] { return weiter()->isEnabled(); }));
     QTest::keyClick(fenster.get(), Qt::Key_Return);
@@ -126,7 +126,7 @@ TEST_F(Hauptschirm, EnterIstWeiterAusserAufDerMarktseite) {
     EXPECT_EQ(fenster->sichtbareSeite()->nummer(), 3);
 }
 
-TEST_F(Hauptschirm, LeertasteZeigtWeiterFettSolangeSieGedruecktIst) {
+TEST_F(Hauptschirm, SpaceBarShowsWeiterBoldWhileHeld) {
     starten(1);
     EXPECT_FALSE(weiter()->font().bold());
     QTest::keyPress(fenster.get(), Qt::Key_Space);
@@ -135,7 +135,7 @@ TEST_F(Hauptschirm, LeertasteZeigtWeiterFettSolangeSieGedruecktIst) {
     EXPECT_FALSE(weiter()->font().bold());
 }
 
-TEST_F(Hauptschirm, GeldanzeigeFolgtDemGeldNachDemCheat) {
+TEST_F(Hauptschirm, MoneyLabelFollowsTheMoneyAfterTheCheat) {
     starten(1);
     weiterKlicken();
     t.s.screen["lblGeld"].text = "Sie besitzen : \r\n" + NumText(t.s.w.Gel.toDouble()) + " Taler";
@@ -147,7 +147,7 @@ TEST_F(Hauptschirm, GeldanzeigeFolgtDemGeldNachDemCheat) {
     EXPECT_EQ(text("lblGeld"), QString("Sie besitzen : \n%1 Taler").arg(vorher + 1000, 0, 'f', 0));
 }
 
-TEST_F(Hauptschirm, HilfeKnopfNurImHilfemodus) {
+TEST_F(Hauptschirm, HelpButtonOnlyInHelpMode) {
     starten(1);
     EXPECT_FALSE(fenster->control("cmdHilfe")->isVisible());
     t.s.screen.zeige("cmdHilfe", true);
@@ -162,7 +162,7 @@ TEST_F(Hauptschirm, HilfeKnopfNurImHilfemodus) {
         EXPECT_FALSE(r.intersects(fenster->control(n)->geometry())) << n;
 }
 
-TEST_F(Hauptschirm, ModelltimerLaufenAlsQtTimer) {
+TEST_F(Hauptschirm, ModelTimersRunAsQtTimers) {
     starten(1);
     int ticks = 0;
     ModellTimer& timer = t.s.screen.timer["timTest"];
@@ -182,7 +182,7 @@ TEST_F(Hauptschirm, ModelltimerLaufenAlsQtTimer) {
 // The setting "Tempo" reaches the session's port; "schnell" makes the main
 // screen's timers (the page-1 reveal, the money ticker) tick every few
 // milliseconds, "normal" keeps their own pace.
-TEST_F(Hauptschirm, SchnellesTempoKuerztDieTimer) {
+TEST_F(Hauptschirm, AFastPaceShortensTheTimers) {
     starten(1);
     for (const char* tempo : {"", "normal", "schnell"}) {
         SCOPED_TRACE(tempo);
@@ -207,7 +207,7 @@ TEST_F(Hauptschirm, SchnellesTempoKuerztDieTimer) {
     }
 }
 
-TEST_F(Hauptschirm, SchliessenFragtUndSpeichertDieLageInTwips) {
+TEST_F(Hauptschirm, ClosingAsksAndStoresThePositionInTwips) {
     starten(1);
     fenster->move(100, 60);
     BeimNaechstenDialog([](QWidget& d) { QTest::mouseClick(d.findChild<QPushButton*>("cmdNOE"), Qt::LeftButton); });
@@ -228,7 +228,7 @@ TEST_F(Hauptschirm, SchliessenFragtUndSpeichertDieLageInTwips) {
     EXPECT_EQ(t.cfg.werte["Oben"], std::to_string(fenster->pos().y() * 15));
 }
 
-TEST_F(Hauptschirm, EineGespeicherteLageAusserhalbDesSchirmsWirdHereingeholt) {
+TEST_F(Hauptschirm, AStoredPositionOffTheScreenIsBroughtBack) {
     // Stored on a larger screen: far right and below this one.
     t.cfg.werte["Position"] = "on";
     t.cfg.werte["Link"] = std::to_string(5000 * 15);
@@ -238,7 +238,7 @@ TEST_F(Hauptschirm, EineGespeicherteLageAusserhalbDesSchirmsWirdHereingeholt) {
     EXPECT_TRUE(schirm.contains(fenster->geometry())) << fenster->geometry().x() << "," << fenster->geometry().y();
 }
 
-TEST_F(Hauptschirm, LangeKopfzeileUeberdecktWederWappenNochJahr) {
+TEST_F(Hauptschirm, ALongHeadingCoversNeitherArmsNorYear) {
     starten(1);
     t.s.w.Nam = "Maximiliane-Theresia Wilhelmine";
     t.s.w.Tit = 8;
@@ -255,7 +255,7 @@ TEST_F(Hauptschirm, LangeKopfzeileUeberdecktWederWappenNochJahr) {
     EXPECT_TRUE(text("lblName") == voll || name->toolTip() == voll) << text("lblName").toStdString();
 }
 
-TEST_F(Hauptschirm, NachDemZiehenLiegtDasFensterWiederAufDemSchirm) {
+TEST_F(Hauptschirm, AfterDraggingTheWindowIsBackOnTheScreen) {
     starten(1);
     QWidget* griff = fenster->control("MoveForm");
     const QRect schirm = fenster->screen()->geometry();
@@ -277,7 +277,7 @@ TEST_F(Hauptschirm, NachDemZiehenLiegtDasFensterWiederAufDemSchirm) {
 // The first ruler's credit reminder opens at the hand-over to the next round,
 // in the middle of the click on the second ruler's last page: by then the
 // main screen must show the first ruler and the market page the rules opened.
-TEST_F(Hauptschirm, EineBoxMittenImKlickZeigtDenNeuenStandDahinter) {
+TEST_F(Hauptschirm, ABoxInTheMiddleOfAClickShowsTheNewStateBehindIt) {
     starten(2);
     weiterKlicken();  // Karl leaves the market; a credit now does not come due this year
     t.s.w.Kre = Currency(500);
@@ -312,7 +312,7 @@ TEST_F(Hauptschirm, EineBoxMittenImKlickZeigtDenNeuenStandDahinter) {
 }
 
 // A press finishes the market page's reveal at once; WEITER is free then.
-TEST_F(Hauptschirm, EinDruckBeendetDasAufdeckenDerMarktseite) {
+TEST_F(Hauptschirm, APressFinishesTheRevealOfTheMarketPage) {
     enum class Druck { AufDieSeite, AufEinenKnopfDerSeite, Taste, AufDasBanner };
     struct Fall {
         const char* was;
@@ -359,7 +359,7 @@ TEST_F(Hauptschirm, EinDruckBeendetDasAufdeckenDerMarktseite) {
 
 // The reveal pauses between its figures; a press during such a pause is
 // not lost but ends the reveal as soon as the pause is over.
-TEST_F(Hauptschirm, EinDruckInDerPauseDesAufdeckensGehtNichtVerloren) {
+TEST_F(Hauptschirm, APressDuringThePauseOfTheRevealIsNotLost) {
     QtSpielerdialog port;  // pauses for real
     port.boxGezeigt = [](frmMB& box) { box.reject(); };
     t.s.ui = &port;
@@ -391,7 +391,7 @@ struct LageFall {
     QPoint erwartet;
 };
 
-TEST(Fensterlage, WirdAufDenBildschirmZurueckgezogen) {
+TEST(Fensterlage, IsPulledBackOntoTheScreen) {
     // Screen 1024 × 768 pixels in twips; window 800 × 600 pixels.
     const QSize schirm(15360, 11520);
     const int b = 12000, h = 9000;

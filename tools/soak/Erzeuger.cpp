@@ -30,17 +30,18 @@ const std::vector<QString> kLaender = {"Bayern", "Franken", "Preußen", "Hessen"
 
 // Fields of the player and the turn with values that are odd but lie within
 // what the game itself can reach: zero, a little below zero where the kind
-// allows it, small and large but sane amounts.
+// allows it, small and large but sane amounts, and the edges of the ranges
+// the engine's `set` allows for people, land, grain and money.
 struct Feld {
     const char* name;
     std::vector<double> werte;
 };
 const std::vector<Feld> kPersonenfelder = {
-    {"Gel", {-20000, -1, 0, 1, 99, 15000, 250000, 3000000}},
-    {"Kor", {0, 1, 50, 5000, 100000, 2000000}},
-    {"Kre", {0, 1, 100, 5000, 60000, 500000}},
-    {"Bod", {0, 1, 999, 1000, 2010, 5001, 20000, 1000000}},
-    {"Vol", {0, 1, 2, 50, 280, 5000, 32767, 100000}},
+    {"Gel", {-100000000, -20000, -1, 0, 1, 99, 15000, 250000, 3000000, 100000000}},
+    {"Kor", {0, 1, 50, 5000, 100000, 2000000, 100000000}},
+    {"Kre", {0, 1, 100, 5000, 60000, 500000, 100000000}},
+    {"Bod", {0, 1, 999, 1000, 2010, 5001, 20000, 1000000, 100000000}},
+    {"Vol", {0, 1, 2, 50, 280, 5000, 32767, 100000, 1000000}},
     {"Tit", {1, 2, 4, 5, 9, 10}},
     {"Seu", {-1, 0, 1, 15, 50, 100}},
     {"Zol", {0, 1, 15, 100}},

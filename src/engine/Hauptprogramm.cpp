@@ -1,4 +1,4 @@
-#include "engine/Kommandozeile.h"
+#include "engine/Hauptprogramm.h"
 
 #include <filesystem>
 #include <fstream>

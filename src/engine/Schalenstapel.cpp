@@ -1,4 +1,4 @@
-#include "engine/Schale.h"
+#include "engine/Schalenstapel.h"
 
 #include <QJsonArray>
 #include <QString>

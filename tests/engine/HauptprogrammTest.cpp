@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Kommandozeile.h"
+#include "engine/Hauptprogramm.h"
 
 using namespace valdor::engine;
 
