@@ -71,7 +71,6 @@ BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
 
 void BM_Laden(benchmark::State& state) {
     Aufbau a;
-    SpielstandProtokoll([](const std::string&) {});
     const QString pfad = a.tmp.filePath("runde.v2s");
     SpielstandSchreiben(pfad, SpielstandText(SchnappschussAus(a.s), a.s.h, 1));
     Spiel neu;

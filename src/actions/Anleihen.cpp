@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Helfer.h"
+#include "model/Netzdienst.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
 
@@ -224,9 +225,9 @@ void SeiteVierZeichnen(Spiel& s) {
     ++b.version;
 }
 
-void AnleihenhandelMelden(Spiel& s, int /*zeile*/) {
-    if (!s.g.Netz) return;
-    // The bond message to the other computers is sent here (network game).
+void AnleihenhandelMelden(Spiel& s, int zeile) {
+    if (!s.g.Netz || !s.netz) return;
+    s.netz->AnteileMelden(s, s.z.i, zeile, Rest(s, zeile), CIntClamp(Bestand(s.w, zeile)));
 }
 
 Seitenknoepfe Seite4Knoepfe() {

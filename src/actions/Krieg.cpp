@@ -12,8 +12,6 @@
 
 namespace valdor {
 
-std::function<void(Spiel&)> KriegsaenderungMelden;
-
 namespace {
 
 const std::string kNl = "\r\n";
@@ -237,7 +235,6 @@ void Kriegsbeginn(Spiel& s) {
     s.z.Change = true;
     s.krieg.OeKriegsJahre = 0;
     if (!s.g.OeZug) s.Box(Zeilen({"Die Kriegserklärung wurde ausgerufen!  ", "Ihre Truppen schwärmen aus!"}), "INFO!");
-    if (KriegsaenderungMelden) KriegsaenderungMelden(s);
 }
 
 void KriegErklaeren(Spiel& s, int gegner) {
@@ -308,7 +305,6 @@ void Friedensschluss(Spiel& s, int gegner) {
     s.krieg.FriedenGeschlossen = true;
     s.z.Change = true;
     if (s.z.Anzahl == 1) s.z.Chk_Krieg = false;
-    if (KriegsaenderungMelden) KriegsaenderungMelden(s);
 }
 
 Seitenknoepfe KriegKnoepfe() {

@@ -79,10 +79,6 @@ void FriedenSchliessen(Spiel& s, int gegner);
 // losses go to the opponent's record.
 void Friedensschluss(Spiel& s, int gegner);
 
-// Tells the other computers of a changed war state; does nothing outside a
-// network game. The network layer fills it in.
-extern std::function<void(Spiel&)> KriegsaenderungMelden;
-
 Seitenknoepfe KriegKnoepfe();
 
 // --- The war report -------------------------------------------------------

@@ -66,6 +66,9 @@ struct Bildschirm {
     // it (and timers the view runs by name): their presses come here, with
     // the window's own table, and the view is redrawn after each.
     std::function<void(Bildschirm&, const std::string&)> eigeneKlicks;
+    // The window's figures as a CSV table, for a view that exports them
+    // (the statistics); none where there is nothing to export.
+    std::function<std::string()> tabelle;
     // Such a window may also explain its controls while the mouse moves over
     // them: the moves come here by the control's name (the window's ground
     // by the window's name), with the window's own table.

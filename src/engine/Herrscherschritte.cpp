@@ -54,13 +54,13 @@ void HerrscherSpielen(Spiel& s, herrscher::Herrscherlauf& lauf,
         if (zeit) zeit->denken += seit(t0);
         zuletzt.push_back(z.klick);
         if (zuletzt.size() > 12) zuletzt.pop_front();
-        const Steuerung::Ergebnis e = Hauptsteuerung().pruefe(s, z.klick);
+        const Steuerung::Ergebnis e = SteuerungVon(s).pruefe(s, z.klick);
         if (e != Steuerung::Ergebnis::Ok)
             throw InternerFehler("the computer ruler of slot " + std::to_string(slot) + " cannot click \"" + z.klick +
                                  "\": " + Steuerung::text(e));
         if (vorher) vorher(slot, z);
         const auto t1 = Uhr::now();
-        Hauptsteuerung().klick(s, z.klick);
+        SteuerungVon(s).klick(s, z.klick);
         const auto t2 = Uhr::now();
         lauf.Erledigt();
         const auto t3 = Uhr::now();

@@ -45,8 +45,8 @@ std::unique_ptr<Schalenfenster> NeueKurzhilfe(const Fensterbau& b) {
 
 }  // namespace
 
-std::map<std::string, Fensterfabrik>& Fenstertabelle() {
-    static std::map<std::string, Fensterfabrik> tabelle = {
+const Fenstertafel& Fenstertabelle() {
+    static const Fenstertafel tabelle = {
         {"frmInfo", NeuesInfo},
         {"frmOptions", NeueOptionen},
         {"frmTip", [](const Fensterbau& b) { return NeueTipps(b, false); }},
@@ -57,7 +57,7 @@ std::map<std::string, Fensterfabrik>& Fenstertabelle() {
 }
 
 void Schalenstapel::Oeffnen(const std::string& name) {
-    const auto& tabelle = Fenstertabelle();
+    const auto& tabelle = tafel_;
     const auto it = tabelle.find(name);
     if (it == tabelle.end()) throw SzenarioFehler("the window \"" + name + "\" cannot be opened in the engine yet");
     auto f = it->second(Fensterbau{d_, version_, menue, [this](const std::string& n) { Oeffnen(n); }});

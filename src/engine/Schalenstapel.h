@@ -34,13 +34,15 @@ struct Fensterbau {
 };
 using Fensterfabrik = std::function<std::unique_ptr<Schalenfenster>(const Fensterbau&)>;
 
-// The windows the engine can build, by window name. Tests may put a window
-// of their own in (and must take it out again).
-std::map<std::string, Fensterfabrik>& Fenstertabelle();
+// The windows a run can build, by window name.
+using Fenstertafel = std::map<std::string, Fensterfabrik>;
+// The engine's own windows.
+const Fenstertafel& Fenstertabelle();
 
 class Schalenstapel {
 public:
-    Schalenstapel(Protokoll& p, Schalendienste& d, std::string version) : p_(p), d_(d), version_(std::move(version)) {}
+    Schalenstapel(Protokoll& p, Schalendienste& d, std::string version, const Fenstertafel& tafel)
+        : p_(p), d_(d), version_(std::move(version)), tafel_(tafel) {}
 
     // Builds the window from the table, puts it on top and logs it.
     // SzenarioFehler when the table has no such window.
@@ -67,6 +69,7 @@ private:
     Protokoll& p_;
     Schalendienste& d_;
     std::string version_;
+    const Fenstertafel& tafel_;
     std::vector<std::shared_ptr<Schalenfenster>> fenster_;
     // The control last clicked on each window: the one that closed it.
     std::map<const Schalenfenster*, std::string> zuletzt_;

@@ -18,6 +18,7 @@
 #include "core/Einstellungen.h"
 #include "core/Zufall.h"
 #include "engine/Felder.h"
+#include "engine/Netzlauf.h"
 #include "engine/Szenariopruefung.h"
 #include "events/Spielende.h"
 #include "engine/Motordialog.h"
@@ -50,6 +51,17 @@ std::string s(const QString& q) { return q.toStdString(); }
 #define VALDOR_VERSION "2.0.0"
 #endif
 
+// The game's journals go into the run's log.
+class Motorlog : public Logbuch {
+public:
+    explicit Motorlog(Protokoll& p) : p_(p) {}
+    void MainLog(const std::string& zeile) override { p_.schreibe({{"main_log", QString::fromStdString(zeile)}}); }
+    void RunLog(const std::string& zeile) override { p_.schreibe({{"run_log", QString::fromStdString(zeile)}}); }
+
+private:
+    Protokoll& p_;
+};
+
 // The record list files of the user folder, as the game reads and writes
 // them; their log lines go to the run's log, and a record carries the
 // engine's fixed date so that a run repeats.
@@ -67,8 +79,9 @@ private:
 
 class Lauf {
 public:
-    explicit Lauf(QJsonObject sz) : sz_(std::move(sz)) {}
-    ~Lauf() { SpielstandProtokoll(nullptr); }
+    Lauf(QJsonObject sz, const Fenstertafel& ersatz) : sz_(std::move(sz)), tafel_(Fenstertabelle()) {
+        for (const auto& [name, fabrik] : ersatz) tafel_[name] = fabrik;
+    }
 
     QJsonObject ausfuehren();
     int schritt() const { return p_.schritt; }
@@ -78,6 +91,8 @@ private:
     void pruefen();
     void dienste();
     void neuesSpiel();
+    // A network game: frmNetz, the setup's own row, the start.
+    void netzSpiel();
     // The main menu's steps; false when the run ends there without a game.
     bool menue();
     // Runs steps on the top shell window (the menu, the short help), logged
@@ -98,10 +113,14 @@ private:
     // Logs the end of the game once, when it has ended.
     void spielende();
     QJsonObject zustand();
+    // The output of a run that ends without a game.
+    QJsonObject ohneSpiel(const QJsonArray& schritte);
 
     QJsonObject sz_;
+    Fenstertafel tafel_;
     Protokoll p_;
     Motordialog ui_{p_};
+    Motorlog log_{p_};
     Speichereinstellungen cfg_;
     // The record lists in memory, each starting as the default list; with
     // "record_files" the files of the user folder instead.
@@ -120,16 +139,33 @@ private:
     // The menu as it was left when the run ended there (no game).
     std::unique_ptr<Bildschirm> menueSchirm_;
     std::uint64_t seed_ = 0;
+    // The network game, when the scenario has "net".
+    std::unique_ptr<Netzlauf> netz_;
     // The log entry of the computer ruler's running click (its "enter").
     long botEintrag_ = -1;
 };
 
+// A control the player cannot use cannot be used by the scenario either.
+void Bedienbar(const Anfang& a, const std::string& name) {
+    const auto it = a.screen().ctl.find(name);
+    if (it == a.screen().ctl.end()) return;
+    if (!it->second.sichtbar || !it->second.aktiv)
+        throw SzenarioFehler("cannot use \"" + name + "\" on the setup screen: control is " +
+                             (it->second.sichtbar ? "disabled" : "hidden"));
+}
+
 void Lauf::pruefen() {
     nurBekannte(sz_,
                 {"new_game", "load", "menu", "rnd", "seed", "set", "steps", "answers", "settings", "log_draws",
-                 "record_files"},
+                 "record_files", "net"},
                 "");
     (void)schalter(sz_, "record_files", "");
+    if (sz_.contains("net")) {
+        (void)NetzvorgabeLesen(sz_.value("net"));
+        if (sz_.contains("load")) throw SzenarioFehler("a network game begins with \"new_game\", not with \"load\"");
+        if (sz_.value("new_game").toObject().contains("players"))
+            throw SzenarioFehler("a network game has no new_game.players: the players are the computers connected");
+    }
     if (sz_.contains("menu")) unterschritteListe(sz_.value("menu"), "menu step", "\"menu\"");
     if (sz_.contains("load")) {
         if (sz_.contains("new_game")) throw SzenarioFehler("give either \"new_game\" or \"load\", not both");
@@ -235,7 +271,8 @@ void Lauf::dienste() {
     };
     s_.browser = browser;
     // The help pages' folder when "Inst_Path" was never written.
-    SetzeHilfeStandard(InstPfadStandard().toStdString());
+    s_.hilfeStandard = InstPfadStandard().toStdString();
+    s_.log = &log_;
     dienste_.ui = &ui_;
     dienste_.cfg = &cfg_;
     dienste_.zufall = &zufall_;
@@ -246,12 +283,11 @@ void Lauf::dienste() {
     dienste_.vorhanden = [](const std::string& name) {
         return QFileInfo::exists(ProgrammOrdner() + QLatin1Char('/') + QString::fromStdString(name));
     };
-    stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION);
+    stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION, tafel_);
 
     // Savegames: the dialog's buttons and the save after the snapshot; no
-    // autosave. The main log's lines go into the run's log.
-    SpielstandEinrichten(false);
-    SpielstandProtokoll([this](const std::string& zeile) { p_.schreibe({{"main_log", QString::fromStdString(zeile)}}); });
+    // autosave.
+    SpielstandEinrichten(s_, false);
 }
 
 // A savegame in the user folder's savegames/ by name (".v2s" may be left
@@ -285,10 +321,10 @@ void Lauf::laden() {
 // A dialog still open from a refused name takes the new name directly.
 void Lauf::speichern(const std::string& name) {
     if (!Spielstanddialog(s_)) {
-        const Steuerung::Ergebnis e = Hauptsteuerung().pruefe(s_, "cmdSpeichern8");
+        const Steuerung::Ergebnis e = SteuerungVon(s_).pruefe(s_, "cmdSpeichern8");
         if (e != Steuerung::Ergebnis::Ok)
             throw SzenarioFehler("cannot save: \"cmdSpeichern8\": " + Steuerung::text(e));
-        Hauptsteuerung().klick(s_, "cmdSpeichern8");
+        SteuerungVon(s_).klick(s_, "cmdSpeichern8");
         timerAblaufen();
         // The computer rulers after the person play their turns; the dialog
         // opens when the next round begins.
@@ -296,7 +332,7 @@ void Lauf::speichern(const std::string& name) {
         if (!Spielstanddialog(s_)) return;  // the game ended with this turn
     }
     NameEingeben(s_, name);
-    Hauptsteuerung().klick(s_, "Command2");
+    SteuerungVon(s_).klick(s_, "Command2");
     timerAblaufen();
 }
 
@@ -438,6 +474,69 @@ void Lauf::neuesSpiel() {
     timerAblaufen();
 }
 
+void Lauf::netzSpiel() {
+    const QJsonObject ng = sz_.value("new_game").toObject();
+    const std::string wo = "new_game.";
+    nurBekannte(ng, {"names", "lands", "male", "difficulty", "endless", "rival_active", "help"}, " in new_game");
+    auto eine = [&](const char* key, bool text) -> QJsonValue {
+        const QJsonArray a = liste(ng, key, wo);
+        if (!ng.contains(key)) return QJsonValue();
+        if (a.size() != 1)
+            throw SzenarioFehler(wo + key + " must have one entry (this computer's player), got " +
+                                 std::to_string(a.size()));
+        if (text ? !a[0].isString() : !a[0].isBool())
+            throw SzenarioFehler(wo + key + "[0] must be " + (text ? "a text" : "true or false") + ", got " +
+                                 JsonTyp(a[0]));
+        return a[0];
+    };
+    const QJsonValue name = eine("names", true), land = eine("lands", true), mann = eine("male", false);
+    const int stufe = zahl(ng, "difficulty", 0, 5, 2, wo);
+    const bool endlos = schalter(ng, "endless", wo), gegner = schalter(ng, "rival_active", wo),
+               hilfe = schalter(ng, "help", wo);
+
+    netz_ = std::make_unique<Netzlauf>(NetzvorgabeLesen(sz_.value("net")), p_, dienste_, log_, VALDOR_VERSION);
+    netz_->Verbinden();
+    const Einrichtung e = netz_->Einrichten([&](Anfang& a) {
+        const int r = a.eigeneZeile();
+        const std::string zeile = std::to_string(r);
+        if (!name.isUndefined()) {
+            Bedienbar(a, "Text" + zeile);
+            a.NameKlick(r);
+            a.NameGesetzt(r, s(name.toString()));
+        }
+        if (!mann.isUndefined()) {
+            const bool m = mann.toBool();
+            Bedienbar(a, "MW1(" + std::to_string(m ? 2 * r - 2 : 2 * r - 1) + ")");
+            a.Geschlecht(r, m);
+        }
+        if (!land.isUndefined()) {
+            Bedienbar(a, "Combo" + zeile);
+            a.LandWaehlen(r, s(land.toString()));
+        }
+        if (ng.contains("difficulty")) {
+            Bedienbar(a, "Slider1");
+            a.SchiebeRegler(stufe);
+        }
+        if (endlos) {
+            Bedienbar(a, "chkENDLOS");
+            a.EndlosKlick();
+        }
+        if (gegner) {
+            Bedienbar(a, "chkGegner");
+            a.GegnerKlick();
+        }
+        if (hilfe) {
+            Bedienbar(a, "Option5");
+            a.HilfeKlick();
+        }
+    });
+    NeuesSpiel(s_, e);
+    netz_->SpielAnbinden(s_);
+    setze(sz_.value("set").toObject(), false);
+    HauptschirmOeffnen(s_);
+    timerAblaufen();
+}
+
 void Lauf::unterschritte(const QJsonArray& schritte, const char* name, const char* logName,
                          const std::function<void(qsizetype, const std::string&)>& danach) {
     p_.unterName = logName;
@@ -462,7 +561,7 @@ void Lauf::unterschritte(const QJsonArray& schritte, const char* name, const cha
 // message. Its timers run first (the tip of the day), then the menu steps.
 // Image5 and Image3 leave it for a game, Image10 ends the run.
 bool Lauf::menue() {
-    enum class Wahl { Keine, Neu, Laden, Ende };
+    enum class Wahl { Keine, Neu, Laden, Netz, Ende };
     Wahl wahl = Wahl::Keine;
     int verlassen = -1;
     // Kept here too: the run may end on the menu after it closed.
@@ -470,12 +569,13 @@ bool Lauf::menue() {
     Hauptmenue* menue = m.get();
     menue->neuesSpiel = [&] { wahl = Wahl::Neu; };
     menue->laden = [&] { wahl = Wahl::Laden; };
+    menue->netzwerk = [&] { wahl = Wahl::Netz; };
     menue->optionen = [this] { stapel_->Oeffnen("frmOptions"); };
     menue->info = [this] { stapel_->Oeffnen("frmInfo"); };
     menue->tipps = [this] { stapel_->Oeffnen("frmTip"); };
     menue->beendenProzedur = [this] {
         cfg_.Schreibe(opt::Ende, "1");
-        for (const char* zeile : {"- exit game -", "-------------"}) p_.schreibe({{"main_log", zeile}});
+        for (const char* zeile : {"- exit game -", "-------------"}) log_.MainLog(zeile);
     };
     menue->programmEnde = [&] { wahl = Wahl::Ende; };
     menue->hintergrundSchalten = [this](bool an) { p_.schreibe({{"background_window", an}}); };
@@ -492,15 +592,19 @@ bool Lauf::menue() {
             throw SzenarioFehler(wo + "\"Image5\" starts a new game, but the scenario has no \"new_game\"");
         if (wahl == Wahl::Laden && !sz_.contains("load"))
             throw SzenarioFehler(wo + "\"Image3\" loads a game: name the savegame in the top-level \"load\"");
+        if (wahl == Wahl::Netz && !sz_.contains("net"))
+            throw SzenarioFehler(wo + "\"Image7\" opens the network game: give the top-level \"net\"");
+        if (wahl != Wahl::Netz && sz_.contains("net"))
+            throw SzenarioFehler(wo + "a network game is opened with \"Image7\"");
         if (k + 1 < schritte.size())
             throw SzenarioFehler("menu step " + std::to_string(k + 1) + ": the menu was already left at menu step " +
                                  std::to_string(verlassen));
     });
 
-    if (wahl == Wahl::Neu || wahl == Wahl::Laden) {
+    if (wahl == Wahl::Neu || wahl == Wahl::Laden || wahl == Wahl::Netz) {
         // The menu is only hidden behind the game: it is not logged as closed.
         // The setup screen's short help gets a stack of its own.
-        stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION);
+        stapel_ = std::make_unique<Schalenstapel>(p_, dienste_, VALDOR_VERSION, tafel_);
         return true;
     }
     menueSchirm_ = std::make_unique<Bildschirm>(menue->screen());
@@ -525,7 +629,7 @@ void Lauf::setze(const QJsonObject& werte, bool imSchritt) {
 void Lauf::timerAblaufen() { TimerAblaufen(s_); }
 
 void Lauf::klick(const std::string& name, const QJsonObject& st) {
-    const Steuerung& steuerung = Hauptsteuerung();
+    const Steuerung& steuerung = SteuerungVon(s_);
     const Steuerung::Ergebnis e = steuerung.pruefe(s_, name);
     if (e == Steuerung::Ergebnis::Unbekannt) throw SzenarioFehler("unknown control \"" + name + "\"");
     if (e != Steuerung::Ergebnis::Ok)
@@ -562,6 +666,9 @@ void Lauf::schritt(const QJsonObject& st) {
         setze(st.value("set").toObject(), true);
     } else if (st.contains("save")) {
         speichern(s(st.value("save").toString()));
+    } else if (st.contains("chat")) {
+        if (!netz_) throw SzenarioFehler("\"chat\" needs a network game (\"net\")");
+        netz_->Chat(s(st.value("chat").toString()));
     } else if (st.contains("dump")) {
         p_.schreibe({{"dump", st.value("dump")}, {"state", zustand()}});
     }
@@ -598,7 +705,17 @@ QJsonObject Lauf::zustand() {
     QJsonObject cfg;
     for (const auto& [k, v] : cfg_.werte) cfg.insert(QString::fromStdString(k), QString::fromStdString(v));
     z.insert("settings", cfg);
+    if (netz_) z.insert("net", netz_->Zustand());
     return z;
+}
+
+QJsonObject Lauf::ohneSpiel(const QJsonArray& schritte) {
+    QJsonArray log;
+    for (const auto& e : p_.eintraege) log.append(e);
+    QJsonObject aus{{"log", log}, {"state", zustand()}, {"draws", static_cast<double>(zufall_.drawsMade())}};
+    if (mitSeed_) aus.insert("seed", static_cast<double>(seed_));
+    if (!schritte.isEmpty()) aus.insert("skipped_steps", static_cast<double>(schritte.size()));
+    return aus;
 }
 
 QJsonObject Lauf::ausfuehren() {
@@ -607,20 +724,35 @@ QJsonObject Lauf::ausfuehren() {
     const QJsonArray schritte = sz_.value("steps").toArray();
     qsizetype uebersprungen = -1;
     const bool spiel = !sz_.contains("menu") || menue();
-    if (!spiel) {
-        // Quit from the menu, or a run that only looks at the menu: no game.
-        QJsonArray log;
-        for (const auto& e : p_.eintraege) log.append(e);
-        QJsonObject aus{{"log", log}, {"state", zustand()}, {"draws", static_cast<double>(zufall_.drawsMade())}};
-        if (mitSeed_) aus.insert("seed", static_cast<double>(seed_));
-        if (!schritte.isEmpty()) aus.insert("skipped_steps", static_cast<double>(schritte.size()));
-        return aus;
+    // Quit from the menu, or a run that only looks at the menu: no game.
+    if (!spiel) return ohneSpiel(schritte);
+    if (sz_.contains("net")) {
+        try {
+            netzSpiel();
+        } catch (const Netzspielende&) {
+            // The network game ended before the game began.
+            if (!netz_ || !netz_->sitzung() || !netz_->sitzung()->spiel()) return ohneSpiel(schritte);
+            netz_->Ende(s_);
+        }
+    } else if (sz_.contains("load")) {
+        laden();
+    } else {
+        neuesSpiel();
     }
-    if (sz_.contains("load")) laden();
-    else neuesSpiel();
     herrscherSpielen();
     if (s_.ende.SpielVorbei) spielende();
     for (qsizetype k = 0; k < schritte.size(); ++k) {
+        if (netz_ && !s_.ende.SpielVorbei) {
+            // What arrived since the last step is handled first, as the
+            // game's event loop would; an end of the game cuts in.
+            p_.schritt = static_cast<int>(k);
+            try {
+                netz_->Nachsehen();
+                if (netz_->beendet()) netz_->Ende(s_);
+            } catch (const Netzspielende&) {
+                netz_->Ende(s_);
+            }
+        }
         if (s_.ende.SpielVorbei) {
             // The game has ended (end screens and farewell shown): the
             // remaining steps have nothing left to play.
@@ -628,8 +760,19 @@ QJsonObject Lauf::ausfuehren() {
             break;
         }
         p_.schritt = static_cast<int>(k);
-        schritt(schritte[k].toObject());
+        try {
+            schritt(schritte[k].toObject());
+        } catch (const Netzspielende&) {
+            if (!netz_) throw;
+            netz_->Ende(s_);
+        }
         herrscherSpielen();
+        if (s_.ende.SpielVorbei) spielende();
+    }
+    if (netz_ && !s_.ende.SpielVorbei) {
+        // The steps are used up: the host closes the game, a guest waits for its end.
+        p_.schritt = static_cast<int>(schritte.size());
+        netz_->Schluss(s_);
         if (s_.ende.SpielVorbei) spielende();
     }
     if (s_.ende.SpielVorbei && uebersprungen < 0) uebersprungen = 0;
@@ -643,7 +786,7 @@ QJsonObject Lauf::ausfuehren() {
 
 }  // namespace
 
-Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
+Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch, const Fenstertafel& fenster) {
     Laufergebnis r;
     auto fehler = [&](int code, int schritt, const std::string& text) {
         r.code = code;
@@ -672,7 +815,7 @@ Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
         return r;
     }
 
-    Lauf lauf(doc.object());
+    Lauf lauf(doc.object(), fenster);
     try {
         const QJsonObject aus = lauf.ausfuehren();
         r.ausgabe = QJsonDocument(aus).toJson(huebsch ? QJsonDocument::Indented : QJsonDocument::Compact).toStdString();
@@ -682,6 +825,8 @@ Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch) {
     } catch (const DrawsExhausted&) {
         fehler(2, lauf.schritt(), "draws exhausted after " + std::to_string(lauf.zuege()) +
                                       " draws (give more \"rnd\" values or a \"seed\")");
+    } catch (const netz::Netzzeit& e) {
+        fehler(1, lauf.schritt(), e.what());
     } catch (const InternerFehler& e) {
         fehler(1, lauf.schritt(), std::string("the game failed: ") + e.what());
     } catch (const std::exception& e) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/Schalenstapel.h"
+
 namespace valdor::engine {
 
 struct Laufergebnis {
@@ -18,6 +20,8 @@ struct Laufergebnis {
 };
 
 // Runs the scenario given as JSON text. `huebsch` indents the output.
-Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch = false);
+// `fenster` replaces windows of the engine's table for this run (tests put
+// stand-ins there).
+Laufergebnis SzenarioAusfuehren(const std::string& json, bool huebsch = false, const Fenstertafel& fenster = {});
 
 }  // namespace valdor::engine

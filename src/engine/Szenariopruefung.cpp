@@ -54,11 +54,14 @@ QJsonArray liste(const QJsonObject& o, const char* key, const std::string& wo) {
 void schrittPruefen(const QJsonValue& v) {
     if (!v.isObject()) throw SzenarioFehler("a step must be an object, got " + JsonTyp(v));
     const QJsonObject st = v.toObject();
-    nurBekannte(st, {"click", "hover", "enter", "windows", "set", "dump", "until", "save"}, " in the step");
+    nurBekannte(st, {"click", "hover", "enter", "windows", "set", "dump", "until", "save", "chat"}, " in the step");
     int aktionen = 0;
-    for (const char* k : {"click", "hover", "set", "dump", "until", "save"}) aktionen += st.contains(k) ? 1 : 0;
+    for (const char* k : {"click", "hover", "set", "dump", "until", "save", "chat"}) aktionen += st.contains(k) ? 1 : 0;
     if (aktionen != 1)
-        throw SzenarioFehler("a step needs exactly one of \"click\", \"hover\", \"set\", \"dump\", \"save\"");
+        throw SzenarioFehler(
+            "a step needs exactly one of \"click\", \"hover\", \"set\", \"dump\", \"save\", \"chat\"");
+    if (st.contains("chat") && !st.value("chat").isString())
+        throw SzenarioFehler("\"chat\" must be the text of a chat line, got " + JsonTyp(st.value("chat")));
     if (st.contains("save") && !st.value("save").isString())
         throw SzenarioFehler("\"save\" must be a savegame name, got " + JsonTyp(st.value("save")));
     if (st.contains("until")) throw SzenarioFehler("\"until\" is not available yet (it comes with the bots)");

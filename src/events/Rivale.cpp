@@ -6,6 +6,7 @@
 #include "core/Helfer.h"
 #include "events/Titel.h"
 #include "model/Flottenkopie.h"
+#include "model/Netzdienst.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
 
@@ -203,22 +204,30 @@ void Anteile(Spiel& s, int y) {
         rest(1) = Zaehler(rest(1) - n);
     };
 
+    // In a network game every trade goes to the guests: the row, its rest
+    // and the new holding.
+    auto melden = [&](int zeile) {
+        if (!s.g.Netz || !s.netz) return;
+        const double bestand = zeile == 1 ? w.AL1 : zeile == 2 ? w.AL2 : zeile == 3 ? w.AL3 : w.AL4;
+        s.netz->AnteileMelden(s, s.g.OeSlot, zeile, rest(zeile), CIntClamp(bestand));
+    };
+
     const double j = Round(s.Rnd() * 3);
     if (y <= 5 || rest(1) <= 14 || j == 1) return;
     if (w.Krieg) {
         if (Chance(s, 82)) {
             w.AL1 = p.AL1 + 2;
             rest(1) = Zaehler(rest(1) - 2);
+            melden(1);
         }
-        // A network game announces the trade here (network game).
         return;
     }
     const int anteile = static_cast<int>(2 + Round(s.Rnd() * 3));
     const int q = static_cast<int>(Round((s.z.Anzahl + 2) * s.Rnd()));
     switch (q) {
-        case 0: eigene(3); break;
-        case 1: eigene(5); break;
-        case 2: eigene(anteile + 4); break;
+        case 0: eigene(3); melden(1); break;
+        case 1: eigene(5); melden(1); break;
+        case 2: eigene(anteile + 4); melden(1); break;
         case 3:
         case 4:
         case 5: {
@@ -229,11 +238,11 @@ void Anteile(Spiel& s, int y) {
             const Integer akte = zeile == 2 ? p.AL2 : zeile == 3 ? p.AL3 : p.AL4;
             bestand = akte + anteile;
             rest(zeile) = Zaehler(rest(zeile) - anteile);
+            melden(zeile);
             break;
         }
         default: break;
     }
-    // A network game announces the trade here (network game).
 }
 
 // The land in the rival's opponent row 1..3.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/Helfer.h"
+#include "model/Netzdienst.h"
 #include "model/Spiel.h"
 
 namespace valdor {
@@ -114,9 +115,10 @@ bool Pfaendung(Spiel& s) {
             Schuldenturm(s);
             return true;
         }
-        // A network game has no tower: the rest of the credit is written off.
-        // Telling the other computers is the network layer's part.
+        // A network game has no tower: the rest of the credit is written off
+        // and the others learn of the bankruptcy.
         w.Kre = Currency(0);
+        if (s.netz) s.netz->SchuldenMelden(s, s.z.i);
     }
     s.Box(Zeilen({"Sie haben Glück gehabt und sind noch einmal", "vor dem Schuldenturm davon gekommen!"}), "INFO !");
     return false;

@@ -1,6 +1,7 @@
 #include "events/Spielende.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/Einstellungen.h"
 #include "core/Helfer.h"
@@ -43,14 +44,38 @@ void Adresse(Bildschirm& f, const std::string& adresse) {
     if (adresse.empty()) f.zeige("lblAdresse", false);
 }
 
+// The page a click on the address opens: the address shown, as a web page
+// only ("https://" when it names none); empty when no page may be opened.
+std::string Webadresse(const Bildschirm& b) {
+    const auto a = b.ctl.find("lblAdresse");
+    if (a == b.ctl.end() || !a->second.sichtbar) return {};
+    std::string adresse = a->second.text;
+    if (adresse.empty()) return {};
+    if (adresse.find("://") == std::string::npos) adresse = "https://" + adresse;
+    std::string schema = adresse.substr(0, adresse.find("://"));
+    for (char& c : schema) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (schema != "http" && schema != "https") return {};
+    const std::size_t host = adresse.find("://") + 3;
+    const std::size_t ende = adresse.find_first_of("/?#", host);
+    if (adresse.substr(host, ende == std::string::npos ? std::string::npos : ende - host).empty()) return {};
+    if (adresse.find_first_of(" \t\r\n") != std::string::npos) return {};
+    return adresse;
+}
+
 // The parts every end screen shares: caption, logo, address and the button.
-Bildschirm Endschirm(const Spiel& s, const std::string& name) {
+// A click on the address or the logo opens the maker's page in the browser.
+Bildschirm Endschirm(Spiel& s, const std::string& name) {
     Bildschirm f = Fenster(name);
     Text(f, "Caption", kCaption);
     f["imgLogo"].bild = "QUORVALIS";
     Adresse(f, Webseite(s.cfg));
     Text(f, "cmdBeenden", "&Spiel beenden");
     f.knoepfe = {"cmdBeenden"};
+    f.eigeneKlicks = [&s](Bildschirm& b, const std::string& knopf) {
+        if (knopf != "lblAdresse" && knopf != "imgLogo") return;
+        const std::string adresse = Webadresse(b);
+        if (!adresse.empty() && s.browser) s.browser(adresse);
+    };
     return f;
 }
 
@@ -243,16 +268,11 @@ void CheckGameEnd(Spiel& s, bool jahrFertig, const Jahresendeschritte& schritte)
     AbschiedZeigen(s);
 }
 
-bool NetzSpielende(Spiel& s, const Jahresendeschritte& schritte) {
-    if (s.z.Valdor_Ende) {
-        EndPunkteBerechnen(s);
-        EndeValdorZeigen(s);
-    } else if (s.z.Jahr >= 1480) {
-        EndPunkteBerechnen(s);
-        EndeNormalZeigen(s);
-    } else {
-        return false;
-    }
+bool NetzSpielende(Spiel& s, const Jahresendeschritte& schritte, bool punkteRechnen) {
+    if (punkteRechnen && !s.z.Valdor_Ende && s.z.Jahr < 1480) return false;
+    if (punkteRechnen) EndPunkteBerechnen(s);
+    if (s.z.Valdor_Ende) EndeValdorZeigen(s);
+    else EndeNormalZeigen(s);
     s.ende.SpielVorbei = true;
     Schritt(schritte.Rekordliste, s);
     Schritt(schritte.NetzspielBeenden, s);

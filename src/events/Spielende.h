@@ -86,8 +86,9 @@ void CheckGameEnd(Spiel& s, bool jahrFertig, const Jahresendeschritte& schritte 
 
 // The end of a network game, run after each complete year: the final points
 // and the end screen when a ruler holds the top title or the last year is
-// over. True when the game ended.
-bool NetzSpielende(Spiel& s, const Jahresendeschritte& schritte = {});
+// over. True when the game ended. A guest (punkteRechnen false) ends when the
+// host sent the final points: they are in EndPunkte already.
+bool NetzSpielende(Spiel& s, const Jahresendeschritte& schritte = {}, bool punkteRechnen = true);
 
 // Final points of every human slot into EndPunkte; the year bonus goes to
 // the ruler who holds the top title.

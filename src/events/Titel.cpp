@@ -6,6 +6,7 @@
 #include "core/Helfer.h"
 #include "model/Flottenkopie.h"
 #include "model/Punkte.h"
+#include "model/Netzdienst.h"
 #include "model/Spiel.h"
 
 namespace valdor {
@@ -227,7 +228,9 @@ void Befoerdern(Spiel& s) {
     s.titel.Fenster95Offen = false;
 }
 
-void TitelMelden(Spiel&) {}
+void TitelMelden(Spiel& s) {
+    if (s.netz) s.netz->TitelMelden(s, s.z.i, s.w.Tit);
+}
 
 void RangUebersichtOeffnen(Spiel& s) {
     const Arbeitskopie& w = s.w;

@@ -15,7 +15,7 @@ constexpr int kKlicksProSchirm = 160;
 }  // namespace
 
 bool Plan::kann(const std::string& name) const {
-    return g.abgelehnt.count(name) == 0 && Hauptsteuerung().pruefe(s, name) == Steuerung::Ergebnis::Ok;
+    return g.abgelehnt.count(name) == 0 && SteuerungVon(s).pruefe(s, name) == Steuerung::Ergebnis::Ok;
 }
 
 Zug Klick(const std::string& name, const std::string& bericht, long long menge) {

@@ -26,7 +26,9 @@ void Jahresbilanz(Spiel& s) {
     h.H_Pkt[slot][k] = punkte;
     if (s.z.Jahr == 1399) p.Punkte = punkte;
 
-    if (s.g.OeSlot > 0) RivalValuation(s);
+    // In a network game the rival belongs to the host: it is valued in its
+    // own year only, so every computer keeps the figures the host sent.
+    if (s.g.OeSlot > 0 && !s.g.Netz) RivalValuation(s);
     s.titel.HistorieGeschrieben = 1;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Einstellungen.h"
+#include "core/Logbuch.h"
 #include "core/Spielerdialog.h"
 #include "core/Zahlen.h"
 #include "core/Zufall.h"
@@ -25,6 +26,18 @@
 #include "model/Schnappschuss.h"
 
 namespace valdor {
+
+class Steuerung;
+class Netzdienst;
+struct Spiel;
+
+// The savegame layer sits above the rules and hooks in here: the save dialog
+// opened after the snapshot was requested, and the autosave at the start of
+// every round. Unset, neither happens (the rules alone, the tests of the rules).
+struct Spielstandhaken {
+    std::function<void(Spiel&)> speicherdialog;
+    std::function<void(Spiel&)> rundenbeginn;
+};
 
 // The working copy of the current player (kinds differ from the record in
 // places: Vol and PZ are Long, the shares Double).
@@ -270,6 +283,18 @@ struct Spiel {
     // Opens an address in the user's browser (the help pages); false when it
     // could not. None: nothing opens.
     std::function<bool(const std::string&)> browser;
+    // The folder of the help pages when the setting "Inst_Path" is empty.
+    std::string hilfeStandard;
+    // The save dialog and the autosave of the savegame layer.
+    Spielstandhaken spielstand;
+    // The main log and the run log (none: the lines go nowhere).
+    Logbuch* log = nullptr;
+    // The click registry of this game's windows: the main screen's controls
+    // and those of the windows of the layers above (the savegame dialog).
+    // None: the main screen's registry alone (see SteuerungVon).
+    std::shared_ptr<const Steuerung> steuerung;
+    // The other computers of a network game (none in a local game).
+    Netzdienst* netz = nullptr;
 
     double Rnd() { return zufall->Rnd(); }
     int Box(const std::string& text, const std::string& title, bool frage = false,
@@ -277,6 +302,12 @@ struct Spiel {
     // A question whose Yes throws away progress: "&Nein" is its default.
     int FrageMitNein(const std::string& text, const std::string& title);
     void Pause(int zehntel) { ui->Pause(zehntel); }
+    void MainLog(const std::string& zeile) {
+        if (log) log->MainLog(zeile);
+    }
+    void RunLog(const std::string& zeile) {
+        if (log) log->RunLog(zeile);
+    }
 
     // Windows over the main screen, the top one last. A window the rules open
     // in their flow (FensterZeigen) is shown through the port and closed again

@@ -4,6 +4,7 @@
 
 #include "core/Helfer.h"
 #include "model/Flottenkopie.h"
+#include "model/Netzdienst.h"
 #include "model/Spiel.h"
 
 namespace valdor {
@@ -57,6 +58,34 @@ void LadeSpieler(Spiel& s, int k) {
     w.ST = p.ST; w.RT = p.RT; w.PZ = p.PZ; w.SD = p.SD; w.Zol = p.Zol; w.JT = p.JT;
 }
 
+// Free shares of each land: land n belongs to slot n-1. Slot m holds its
+// own land in AL1 and the others' lands in AL2..AL4 in ascending order; slot
+// k's are in the working copy. Also the others' holdings as k sees them.
+void FreieAnteile(Spiel& s, int k) {
+    const Arbeitskopie& w = s.w;
+    Vergleich& v = s.v;
+    const AndereSlots andere = Andere(k);
+    for (int o = 0; o < 3; ++o) {
+        const Person& q = s.rec(andere.slot[o]);
+        auto& al = v.AL[static_cast<std::size_t>(andere.slot[o] + 1)];
+        al[1] = q.AL1; al[2] = q.AL2; al[3] = q.AL3; al[4] = q.AL4;
+    }
+    double summe[4] = {0, 0, 0, 0};
+    for (int m = 0; m < 4; ++m) {
+        double anteile[4];
+        if (m == k) {
+            anteile[0] = w.AL1; anteile[1] = w.AL2; anteile[2] = w.AL3; anteile[3] = w.AL4;
+        } else {
+            const Person& q = s.rec(m);
+            anteile[0] = q.AL1; anteile[1] = q.AL2; anteile[2] = q.AL3; anteile[3] = q.AL4;
+        }
+        summe[m] += anteile[0];
+        const AndereSlots fremde = Andere(m);
+        for (int o = 0; o < 3; ++o) summe[fremde.slot[o]] += anteile[o + 1];
+    }
+    for (int n = 1; n <= 4; ++n) v.AL_Rest[static_cast<std::size_t>(n)] = CIntClamp(1000 - summe[n - 1]);
+}
+
 void LadeVergleich(Spiel& s, int k) {
     const Person& p = s.rec(k);
     Arbeitskopie& w = s.w;
@@ -101,30 +130,32 @@ void LadeVergleich(Spiel& s, int k) {
         v.E[n] = s.h.H_Ein[hslot][static_cast<std::size_t>(slot)];
     }
 
-    // Free shares of each land: land n belongs to slot n-1. Slot m holds its
-    // own land in AL1 and the others' lands in AL2..AL4 in ascending order.
-    double summe[4] = {0, 0, 0, 0};
-    for (int m = 0; m < 4; ++m) {
-        double anteile[4];
-        if (m == k) {
-            anteile[0] = w.AL1; anteile[1] = w.AL2; anteile[2] = w.AL3; anteile[3] = w.AL4;
-        } else {
-            const Person& q = s.rec(m);
-            anteile[0] = q.AL1; anteile[1] = q.AL2; anteile[2] = q.AL3; anteile[3] = q.AL4;
-        }
-        summe[m] += anteile[0];
-        const AndereSlots fremde = Andere(m);
-        for (int o = 0; o < 3; ++o) summe[fremde.slot[o]] += anteile[o + 1];
-    }
-    for (int n = 1; n <= 4; ++n) v.AL_Rest[static_cast<std::size_t>(n)] = CIntClamp(1000 - summe[n - 1]);
+    FreieAnteile(s, k);
 
-    // In a network game the army figures of the others are refreshed here
-    // (filled in with the network game).
+    if (s.g.Netz) UpdateMPower(s, k);
+}
+
+void UpdateMPower(Spiel& s, int k) {
+    const AndereSlots andere = Andere(k);
+    for (int o = 0; o < 3; ++o)
+        s.v.SP_Werte[static_cast<std::size_t>(o + 1)][6] = s.g.MilStaerke[static_cast<std::size_t>(andere.slot[o])];
+}
+
+void AnteileNeuZaehlen(Spiel& s, int k) {
+    Person& p = s.rec(k);
+    Arbeitskopie& w = s.w;
+    p.AL1 = CIntClamp(w.AL1);
+    p.AL2 = CIntClamp(w.AL2);
+    p.AL3 = CIntClamp(w.AL3);
+    p.AL4 = CIntClamp(w.AL4);
+    w.AL1 = p.AL1; w.AL2 = p.AL2; w.AL3 = p.AL3; w.AL4 = p.AL4;
+    FreieAnteile(s, k);
 }
 
 void SpeichereSpieler(Spiel& s, int k) {
     Person& p = s.rec(k);
     const Arbeitskopie& w = s.w;
+    const std::array<bool, 3> kriegVorher{p.Krieg2, p.Krieg3, p.Krieg4};
 
     p.Gel = w.Gel; p.Bod = w.Bod; p.GH = w.GH; p.KM = w.KM; p.Kor = w.Kor; p.Kre = w.Kre; p.MP = w.MP;
     p.AWert = w.AWert1;
@@ -162,14 +193,14 @@ void SpeichereSpieler(Spiel& s, int k) {
                 q.AGr = false;
             }
         }
-        // In a network game the war message follows here (network game).
     }
 
     p.AGr = w.AGr;
     p.Heirat = w.Heirat; p.Verl = w.Verl; p.Kraft = w.Kraft; p.Castle = w.Castle;
 
     if (!s.g.Netz) s.g.MilStaerke[static_cast<std::size_t>(k)] = CIntClamp(MilitaerStaerke(w.Kraft, w.Verl));
-    // In a network game the status line of slot k is sent here (network game).
+    // The other computers learn the new state: the war messages, the status line.
+    if (s.g.Netz && s.netz) s.netz->Gespeichert(s, k, s.z.Change ? &kriegVorher : nullptr);
 }
 
 }  // namespace valdor

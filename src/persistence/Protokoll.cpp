@@ -62,6 +62,10 @@ QStringList RunLogKopf() {
 LogErgebnis MainLog(const QString& text) { return Anhaengen(MainLogPfad(), MainLogKopf, {text}); }
 LogErgebnis RunLog(const QString& text) { return Anhaengen(RunLogPfad(), RunLogKopf, {text}); }
 
+// A line that cannot be written is lost: logging never stops the game.
+void Logdateien::MainLog(const std::string& zeile) { (void)valdor::MainLog(QString::fromStdString(zeile)); }
+void Logdateien::RunLog(const std::string& zeile) { (void)valdor::RunLog(QString::fromStdString(zeile)); }
+
 bool FileExists(const QString& path) {
     // Without opening it: opening a FIFO for reading would block.
     return RegulaereDatei(path) && QFileInfo(path).isReadable();

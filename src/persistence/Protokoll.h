@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/Logbuch.h"
+
 namespace valdor {
 
 struct LogErgebnis {
@@ -27,6 +29,13 @@ LogErgebnis RunLog(const QString& text);
 
 // True when the file can be opened for reading.
 bool FileExists(const QString& path);
+
+// The game's journals as the rules write them: the two files above.
+class Logdateien : public Logbuch {
+public:
+    void MainLog(const std::string& zeile) override;
+    void RunLog(const std::string& zeile) override;
+};
 
 // The lines a new log starts with, from the settings as they are now.
 QStringList MainLogKopf();

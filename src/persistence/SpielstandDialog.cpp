@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <mutex>
 
 #include "core/Einstellungen.h"
 #include "core/Helfer.h"
@@ -14,7 +13,6 @@
 #include "persistence/Protokoll.h"
 #include "persistence/SpielstandDatei.h"
 #include "persistence/Zusatzdatei.h"
-#include "turn/Nahtstellen.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -27,17 +25,6 @@ const char* const kMuster = "*.v2s";
 // Load mode: switches the list between the savegames and the autosaves of
 // the last rounds.
 const char* const kWechsel = "cmdAutosave";
-
-std::function<void(const std::string&)>& Protokoll() {
-    static std::function<void(const std::string&)> p = [](const std::string& z) {
-        (void)MainLog(QString::fromStdString(z));
-    };
-    return p;
-}
-
-void Log(const std::string& z) {
-    if (Protokoll()) Protokoll()(z);
-}
 
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 std::string S(const QString& t) { return t.toStdString(); }
@@ -124,13 +111,11 @@ std::string Pfad(const std::string& ordner, const std::string& datei) {
 
 }  // namespace
 
-void SpielstandProtokoll(std::function<void(const std::string&)> zeile) { Protokoll() = std::move(zeile); }
-
-void SpielstandEinrichten(bool autosave) {
-    static std::once_flag knoepfe;
-    std::call_once(knoepfe, [] {
-        SteuerungErgaenzen("Command1", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { SpielstanddialogSchliessen(s); });
-        SteuerungErgaenzen("Command2", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) {
+const Steuerung& Spielstandsteuerung() {
+    static const Steuerung st = [] {
+        Steuerung t = Hauptsteuerung();
+        t.registriere("Command1", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { SpielstanddialogSchliessen(s); });
+        t.registriere("Command2", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) {
             Bildschirm* b = Spielstanddialog(s);
             if (!b) return;
             if (!Lademodus(*b)) {
@@ -144,17 +129,24 @@ void SpielstandEinrichten(bool autosave) {
                 s.snap->beenden = true;
             }
         });
-        SteuerungErgaenzen("Save_End", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { SpeichernUndBeenden(s); });
-        SteuerungErgaenzen(kWechsel, kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { ListeWechseln(s); });
-    });
-    SpielstandHaken().speicherdialog = [](Spiel& s) {
-        s.snap = std::make_shared<Schnappschuss>(SchnappschussAus(s));
-        SpeicherdialogOeffnen(s);
+        t.registriere("Save_End", kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { SpeichernUndBeenden(s); });
+        t.registriere(kWechsel, kFenster, Steuerung::JEDE_SEITE, [](Spiel& s) { ListeWechseln(s); });
+        return t;
+    }();
+    return st;
+}
+
+void SpielstandEinrichten(Spiel& s, bool autosave) {
+    // Shared by every game: the registry never changes once built.
+    s.steuerung = std::shared_ptr<const Steuerung>(&Spielstandsteuerung(), [](const Steuerung*) {});
+    s.spielstand.speicherdialog = [](Spiel& sp) {
+        sp.snap = std::make_shared<Schnappschuss>(SchnappschussAus(sp));
+        SpeicherdialogOeffnen(sp);
     };
     if (autosave)
-        SpielstandHaken().rundenbeginn = [](Spiel& s) { AutosaveSchreiben(s); };
+        s.spielstand.rundenbeginn = [](Spiel& sp) { AutosaveSchreiben(sp); };
     else
-        SpielstandHaken().rundenbeginn = nullptr;
+        s.spielstand.rundenbeginn = nullptr;
 }
 
 Bildschirm* Spielstanddialog(Spiel& s) {
@@ -244,12 +236,12 @@ bool SpeichereST(Spiel& s, const std::string& pfad, const std::string& name) {
     }
     if (!ok) {
         s.Box("Fehler beim Speichern!", "Achtung!");
-        Log("- save error -");
+        s.MainLog("- save error -");
         SpielstanddialogSchliessen(s);
         return false;
     }
     s.Box("Spielstand '" + name + "' gesichert!", "Glückwunsch!");
-    Log("- save ok -");
+    s.MainLog("- save ok -");
     SpielstanddialogSchliessen(s);
     return true;
 }
@@ -281,7 +273,7 @@ bool SpeichernPruefen(Spiel& s) {
         return false;
     } catch (const std::exception&) {
         s.Box("Fehler beim Speichern!", "Achtung!");
-        Log("- save error2 -");
+        s.MainLog("- save error2 -");
         SpielstanddialogSchliessen(s);
         return true;
     }
@@ -382,7 +374,7 @@ Ladeergebnis LadST(Spiel& s, const std::string& ordner, const std::string& name,
     if (l.fehler != Ablehnung::Keine) {
         const Ablehnungsmeldung m = Meldung(l.fehler);
         s.Box(m.text, m.titel);
-        if (!m.log.empty()) Log(m.log);
+        if (!m.log.empty()) s.MainLog(m.log);
         e.titel = m.titel;
         e.text = m.text;
         const bool endet = l.fehler == Ablehnung::Pruefwert || l.fehler == Ablehnung::Unerwartet;
@@ -402,7 +394,7 @@ Ladeergebnis LadST(Spiel& s, const std::string& ordner, const std::string& name,
     } catch (const std::exception&) {
         const Ablehnungsmeldung m = Meldung(Ablehnung::Unerwartet);
         s.Box(m.text, m.titel);
-        Log(m.log);
+        s.MainLog(m.log);
         e.titel = m.titel;
         e.text = m.text;
         e.ausgang = Ladeausgang::Beenden;

@@ -14,13 +14,11 @@ namespace valdor {
 
 struct Spiel;
 
-// Installs the dialog's buttons in the click registry and the hooks of the
-// turn driver (the save dialog after the snapshot; with autosave also the
-// autosave at every round's start). Safe to call more than once.
-void SpielstandEinrichten(bool autosave);
-
-// Where the dialog's log lines go (the main log unless replaced).
-void SpielstandProtokoll(std::function<void(const std::string&)> zeile);
+// Connects a game to its savegames: the dialog's buttons join the game's
+// click registry, and the turn driver's hooks are set (the save dialog after
+// the snapshot; with autosave also the autosave at every round's start).
+// The dialog's log lines go to the game's main log (s.log).
+void SpielstandEinrichten(Spiel& s, bool autosave);
 
 void SpeicherdialogOeffnen(Spiel& s);
 void LadedialogOeffnen(Spiel& s);

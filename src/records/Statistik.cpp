@@ -212,6 +212,7 @@ void StatistikOeffnen(Spiel& s) {
     Bildschirm f;
     f.fenster = kStatistik;
     f.knoepfe = {"Command1"};
+    f.tabelle = [&s] { return ReichsCsv(s); };
     f.setText("Caption", " Statistik ");
     // The places count the computer rulers too; the rank's tool tip says so.
     std::string mitComputer;
@@ -390,6 +391,7 @@ Bildschirm EndstandAufbauen(Spiel& s) {
     Bildschirm f;
     f.fenster = kEndstand;
     f.knoepfe = {"Command1"};
+    f.tabelle = [&s] { return ReichsCsv(s); };
     f.setText("Caption", " VALDOR II  -  ENDSTAND - STATISTIK");
     f.setText("Command1", "&Spiel beenden");
     const std::array<std::pair<const char*, const std::string*>, 4> legende{{

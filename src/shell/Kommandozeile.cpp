@@ -85,6 +85,12 @@ Kommandozeile LeseKommandozeile(const std::vector<std::string>& argumente) {
                 k.weiter = std::stoi(wert);
                 continue;
             }
+            if (name == "port") {
+                if (!holeWert() || !IstZahl(wert) || std::stoi(wert) < 1 || std::stoi(wert) > 65535)
+                    return ablehnen(a);
+                k.port = std::stoi(wert);
+                continue;
+            }
             if (name == "computer") {
                 if (!holeWert() || !IstZahl(wert) || std::stoi(wert) > 3) return ablehnen(a);
                 k.computer = std::stoi(wert);
@@ -123,6 +129,7 @@ std::string Hilfetext(const std::string& programm) {
            "  debug             Debug-Modus (Groß- oder Kleinschreibung egal)\n"
            "  spielstand.v2s    diesen Spielstand laden\n"
            "  --laden           mit dem Ladedialog beginnen\n"
+           "  --port N          Port des Netzwerkspiels (sonst VALDOR_PORT oder 11155)\n"
            "  -h, --help        diese Hilfe zeigen\n"
            "  -v, --version     die Version zeigen\n"
            "  --messen          nur zum Messen der Startzeit: ohne Wartezeit und Ton,\n"

@@ -22,6 +22,10 @@ struct Kommandozeile {
 
     bool laden = false;  // open the load dialog first
 
+    // The network game's port (--port N, else VALDOR_PORT, else 11155), so
+    // that several games can run side by side on one computer.
+    int port = 0;
+
     // Developer switches for reviews: save a picture and end.
     std::string screenshot;
     int weiter = 0;  // WEITER clicks before the picture

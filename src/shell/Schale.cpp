@@ -26,6 +26,10 @@
 #include "ui/frmOptions.h"
 #include "ui/frmTip.h"
 #include "ui/frmLaden.h"
+#include "ui/frmChat.h"
+#include "ui/frmNetz.h"
+#include "ui/frmNetzInfo.h"
+#include "ui/Tafellage.h"
 #include "ui/frmSpiel.h"
 #include "ui/frmSplash.h"
 #include "ui/frmValdor.h"
@@ -108,6 +112,7 @@ void Schale::menueAufbauen() {
     Hauptmenue& m = *menue_;
     m.neuesSpiel = [this] { neuesSpiel(); };
     m.laden = [this] { laden(); };
+    m.netzwerk = [this] { netzwerk(); };
     m.optionen = [this] {
         OptionenAufrufe a;
         a.hintergrundWechsel = [this](bool an) { menue_->HintergrundWechsel(an); };
@@ -234,6 +239,42 @@ void Schale::neuesSpiel() {
     spielBeginnen(NeueSitzung(ergebnis->einrichtung, cfg_));
 }
 
+int Schale::netzPort() const {
+    if (kz_.port > 0) return kz_.port;
+    bool ok = false;
+    const int p = qEnvironmentVariableIntValue("VALDOR_PORT", &ok);
+    return ok && p > 0 && p < 65536 ? p : netz::PORT;
+}
+
+void Schale::netzwerk() {
+    auto transport = std::make_unique<netz::TcpTransport>();
+    auto sitzung = NetzDialogZeigen(menueFenster_.get(), dienste_, *transport, version_, netzPort(), &logs_, kz_.debug);
+    if (!sitzung) return;  // "&Abbruch": back to the menu
+    menueFenster_->hide();
+    Warten(500);
+    QtSpielerdialog setupDialog;
+    setupDialog.sound = sound;
+    sitzung->ui = &setupDialog;
+    auto ergebnis = SpielEinrichten(
+        setupDialog, &cfg_, nullptr,
+        [&](frmAnfang& f) {
+            setupDialog.setBesitzer(&f);
+            if (hg_ && hg_->isVisible()) hg_->besitze(&f);
+        },
+        sitzung.get());
+    if (!ergebnis) {
+        // The host closed the setup ("Ende" went out), or a connection was
+        // lost: the program ends shortly after.
+        sitzung.reset();
+        transport->Warten(600);
+        ende(0);
+        return;
+    }
+    auto s = NeueSitzung(ergebnis->einrichtung, cfg_);
+    s->netzAnbinden(std::move(transport), std::move(sitzung));
+    spielBeginnen(std::move(s));
+}
+
 void Schale::laden() {
     bool beenden = false;
     auto s = LadedialogZeigen(cfg_, beenden);
@@ -266,6 +307,9 @@ void Schale::spielBeginnen(std::unique_ptr<Spielsitzung> s) {
     };
     f.geschlossen = [this] { QTimer::singleShot(0, this, &Schale::spielZuEnde); };
     sitzung_->oeffnen();
+    // A network game's panels beside the main window, over the background.
+    if (sitzung_->chatFenster && sitzung_->infoFenster && !sitzung_->spiel.ende.SpielVorbei)
+        NetzTafelnZeigen(*sitzung_->chatFenster, *sitzung_->infoFenster, f, hg_ && hg_->isVisible() ? hg_.get() : nullptr);
     musik->SpielBeginnt();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/Zufall.h"
+#include "persistence/Protokoll.h"
 #include "shell/Kommandozeile.h"
 #include "turn/Hauptmenue.h"
 #include "turn/Schalenfenster.h"
@@ -66,6 +67,9 @@ private:
     void hintergrundSchalten(bool an);
     void neuesSpiel();
     void laden();
+    // Image7: frmNetz, then the setup of the network game, then the game.
+    void netzwerk();
+    int netzPort() const;
 
     Einstellungen& cfg_;
     Spielerdialog& startDialog_;
@@ -76,6 +80,7 @@ private:
     bool absturz_ = false;
 
     Zufall zufall_;
+    Logdateien logs_;
     QtSpielerdialog menueDialog_;
     Schalendienste dienste_;
     std::unique_ptr<frmSplash> splash_;

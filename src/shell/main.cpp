@@ -187,8 +187,6 @@ int main(int argc, char** argv) {
     const QString bild = QString::fromStdString(kz.screenshot);
     const QString setupBild = QString::fromStdString(kz.screenshotSetup);
 
-    // Savegames: the dialog's rules, and an autosave at every round's start.
-    valdor::SpielstandEinrichten(true);
     // The review pictures are no runs of the game: no lock, no settings.
     if (kz.art == valdor::Kommandozeile::Art::Spiel) {
         for (const auto& [speichern, datei] :

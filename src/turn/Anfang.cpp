@@ -54,7 +54,7 @@ void PruefeZeile(int row) {
 
 }  // namespace
 
-Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg) : ui_(ui), cfg_(cfg) {
+Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg, Anfangsnetz* netz) : ui_(ui), cfg_(cfg), netz_(netz) {
     tickerText_ = TICKER_TITEL;
     if (const std::string adresse = Webseite(cfg); !adresse.empty()) tickerText_ += "(" + adresse + ")";
     screen_.fenster = "frmAnfang";
@@ -85,14 +85,32 @@ Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg) : ui_(ui), cfg_(cfg) {
     screen_.setText("lblW", "Warten auf andere Spieler...");
     screen_.zeige("lblW", false);
     for (int n = 1; n <= 4; ++n) ArtZeigen(n);
+    if (netz_) {
+        // Only the own row; the host also chooses the difficulty and, with a
+        // rival slot left, whether the rival plays actively.
+        screen_.setText("cmdWeiter", "&Fertig!");
+        anzahl_ = std::clamp(netz_->Spieler(), 1, 4);
+        const bool host = netz_->EigeneNr() == 0;
+        screen_["Slider1"].aktiv = host;
+        screen_["chkENDLOS"].aktiv = false;
+        screen_["chkGegner"].aktiv = host && anzahl_ < 4;
+        screen_["Command3"].aktiv = false;
+        // Every computer is played by a person.
+        for (int n = 1; n <= 4; ++n) {
+            screen_["Option" + Nr(n)].aktiv = false;
+            row("Art", n).aktiv = false;
+        }
+    }
     ZeilenFreigeben();
 }
+
+int Anfang::eigeneZeile() const { return netz_ ? std::clamp(netz_->EigeneNr(), 0, 3) + 1 : 1; }
 
 Steuerelement& Anfang::row(const std::string& prefix, int r) { return screen_[prefix + Nr(r)]; }
 
 void Anfang::ZeilenFreigeben() {
     for (int n = 1; n <= 4; ++n) {
-        const bool an = n <= anzahl_;
+        const bool an = netz_ ? n == eigeneZeile() && !wartet_ : n <= anzahl_;
         row("Text", n).aktiv = an;
         row("Combo", n).aktiv = an;
         screen_["MW1(" + Nr(2 * n - 2) + ")"].aktiv = an;
@@ -306,7 +324,7 @@ void Anfang::LandWaehlen(int r, int position) {
         }
         return;
     }
-    // Sending the chosen position to the other computers belongs here.
+    if (netz_) netz_->LandGewaehlt(position);
     const auto pos = static_cast<std::size_t>(position);
     row("Combo", r).text = listen_[n][pos];
     for (std::size_t m = 0; m < 4; ++m)
@@ -418,8 +436,7 @@ bool Anfang::NamenPruefen() {
 }
 
 Anfang::Ergebnis Anfang::StartKlick() {
-    // The network start (local row only, then waiting for the others) comes
-    // with network play.
+    if (netz_) return NetzStartKlick();
     bool mensch = false;
     for (int r = 1; r <= anzahl_; ++r) mensch = mensch || !computer_[static_cast<std::size_t>(r - 1)];
     if (!mensch) {
@@ -456,21 +473,28 @@ Anfang::Ergebnis Anfang::StartKlick() {
     return Beginne();
 }
 
-Anfang::Ergebnis Anfang::Beginne() {
-    if (regler_ == 5) {
-        const int a = Box(Zeilen({"Sie haben", "Schwierigkeitsgrad: Profi gewählt!", "Hoffentlich wissen sie genau,",
-                                  "was sie tun :-)"}),
-                          "Aaaachtung!", true);
-        if (a != MB_JA) {
-            const int b = Box(Zeilen({"Dieser Modus ist 'nur' für Spieler gedacht, die die wirkliche Herausvorderung "
-                                      "suchen!",
-                                      "(die Rangübersicht kann hier", "nicht mehr eingesehen werden)",
-                                      "Spiel trotzdem beginnen?"}),
-                              "Aaaachtung!", true);
-            if (b != MB_JA) return Ergebnis::Zurueck;
-        }
-    }
+// The "Profi !" questions; false when both were declined.
+bool Anfang::ProfiFrage() {
+    if (regler_ != 5) return true;
+    const int a = Box(Zeilen({"Sie haben", "Schwierigkeitsgrad: Profi gewählt!", "Hoffentlich wissen sie genau,",
+                              "was sie tun :-)"}),
+                      "Aaaachtung!", true);
+    if (a == MB_JA) return true;
+    const int b = Box(Zeilen({"Dieser Modus ist 'nur' für Spieler gedacht, die die wirkliche Herausvorderung "
+                              "suchen!",
+                              "(die Rangübersicht kann hier", "nicht mehr eingesehen werden)",
+                              "Spiel trotzdem beginnen?"}),
+                      "Aaaachtung!", true);
+    return b == MB_JA;
+}
 
+Anfang::Ergebnis Anfang::Beginne() {
+    // In a network game the host was asked when it pressed "&Fertig!".
+    if (!netz_ && !ProfiFrage()) return Ergebnis::Zurueck;
+    return BeginneOhneFrage();
+}
+
+Anfang::Ergebnis Anfang::BeginneOhneFrage() {
     Einrichtung& e = einrichtung_;
     e.profi = regler_ == 5 ? 1 : 0;
     e.erleichterung = ERLEICHTERUNG[regler_];
@@ -502,10 +526,100 @@ Anfang::Ergebnis Anfang::Beginne() {
         e.wappen[n] = wappen_[n];
         e.computer[n] = computer_[n];
         e.staerke[n] = staerke_[n];
+        // The others' rows as they announced them.
+        if (netz_ && r <= anzahl_ && r != eigeneZeile()) {
+            const Netzzeile z = netz_->Zeile(r - 1);
+            e.namen[n] = z.name;
+            e.laender[n] = z.land;
+            e.mann[n] = z.mann;
+            e.kopf[n] = z.kopf;
+        }
     }
     e.endlos = endlos_;
     e.gegnerAktiv = gegner_;
     return Ergebnis::Begonnen;
+}
+
+// --- Network game ---------------------------------------------------------
+
+Anfang::Ergebnis Anfang::NetzStartKlick() {
+    const int r = eigeneZeile();
+    const std::string& n = name(r);
+    const std::string& l = land(r);
+    if (n == Standardname(r) || Zeichen(n) < 3 || l == LAND_WAEHLEN || Zeichen(l) < 6) {
+        Box(Zeilen({"Sie sollten einen Namen eingeben", "und/oder ein Land auswählen!"}), "HALLO");
+        return Ergebnis::Abgewiesen;
+    }
+    if (!netz_->Verbunden()) {
+        Box(Zeilen({"Das Netzwerkspiel wurde beendet,", "da ein Spieler ausgestiegen ist!"}), "Achtung!");
+        return Ergebnis::Beenden;
+    }
+    const bool host = netz_->EigeneNr() == 0;
+    // The host answers the "Profi !" questions before its choice goes out:
+    // once the start message is sent, every computer begins.
+    if (host && !ProfiFrage()) return Ergebnis::Zurueck;
+    wartet_ = true;
+    screen_.zeige("lblW", true);
+    for (const char* c : {"cmdWeiter", "Slider1", "chkGegner", "Option5", "Command2"}) screen_[c].aktiv = false;
+    ZeilenFreigeben();
+    netz_->Fertig(n, l, mann_[static_cast<std::size_t>(r - 1)], kopf_[static_cast<std::size_t>(r - 1)],
+                  host ? regler_ : -1);
+    bereitLaeuft_ = host;
+    return Ergebnis::Warten;
+}
+
+void Anfang::DEL_LAND(int position) {
+    if (!netz_ || wartet_) return;
+    const std::size_t n = static_cast<std::size_t>(eigeneZeile() - 1);
+    if (gesperrt_[n] || position < 0 || position >= static_cast<int>(listen_[n].size())) return;
+    listen_[n].erase(listen_[n].begin() + position);
+    ++screen_.version;
+}
+
+void Anfang::NetzFertig(int slot, bool mann, int kopf, int regler) {
+    if (!netz_ || slot < 0 || slot > 3) return;
+    if (regler >= 0) SchiebeRegler(regler);
+    const int r = slot + 1;
+    if (r == eigeneZeile()) return;
+    mann_[static_cast<std::size_t>(slot)] = mann;
+    kopf_[static_cast<std::size_t>(slot)] = std::clamp(kopf, 0, 7);
+    KopfZeigen(r);
+    ++screen_.version;
+}
+
+void Anfang::VersionWarnen() {
+    Box(Zeilen({"Sie spielen mit unterschiedlichen Versionen von Valdor II!", "Bitte aktualisieren Sie Ihre Versionen!",
+                "Sonst kann es zu Problemen kommen!"}),
+        "Achtung!");
+}
+
+Anfang::Ergebnis Anfang::BereitTick() {
+    if (!netz_ || !bereitLaeuft_) return Ergebnis::Abgewiesen;
+    if (!netz_->AlleBereit()) return Ergebnis::Warten;
+    bereitLaeuft_ = false;
+    if (!netz_->VersionErhalten()) VersionWarnen();
+    netz_->Starten(regler_);
+    return BeginneOhneFrage();
+}
+
+Anfang::Ergebnis Anfang::NetzStart(int regler) {
+    if (!netz_) return Ergebnis::Abgewiesen;
+    SchiebeRegler(regler);
+    return BeginneOhneFrage();
+}
+
+void Anfang::KopieTick() {
+    if (!netz_) return;
+    for (int r = 1; r <= anzahl_; ++r) {
+        if (r == eigeneZeile()) continue;
+        const Netzzeile z = netz_->Zeile(r - 1);
+        if (z.name.empty()) continue;
+        if (name(r) != z.name) SetzeName(r, z.name);
+        if (land(r) != z.land) {
+            row("Combo", r).text = z.land;
+            ++screen_.version;
+        }
+    }
 }
 
 std::string Anfang::FokusNehmen() {
@@ -528,7 +642,16 @@ bool Anfang::TickerSchritt() {
 }
 
 bool Anfang::SchliessenFrage() {
-    // The network variant (only the host may end the game) comes with network play.
+    if (netz_) {
+        if (netz_->EigeneNr() != 0) {
+            Box("Nur der Spieler, der das Netzwerkspiel begonnen hat, kann es auch beenden !", "Achtung!");
+            return false;
+        }
+        if (ui_.FrageMitNein("Sie möchten das Netzwerkspiel wirklich beenden ?", "Achtung!") != MB_JA) return false;
+        ui_.SpieleSound("valdor2.wav", 0);
+        netz_->Beenden();
+        return true;
+    }
     if (ui_.FrageMitNein("Hiermit beenden Sie das Spiel bevor es begonnen hat !", "OCH NÖ!") != MB_JA) return false;
     ui_.SpieleSound("valdor2.wav", 1);
     return true;

@@ -41,6 +41,39 @@ class Spielerdialog;
 class Einstellungen;
 class Rekordablage;
 
+// What a player announced on the setup screen of a network game.
+struct Netzzeile {
+    std::string name, land;  // empty name: nothing announced yet
+    bool mann = true;
+    int kopf = 0;
+};
+
+// The network as the setup screen of a network game sees it (the network
+// session implements it). The screen collects only this computer's row.
+class Anfangsnetz {
+public:
+    virtual ~Anfangsnetz() = default;
+    virtual int EigeneNr() const = 0;
+    // The players connected: the guests and the host.
+    virtual int Spieler() const = 0;
+    // False once a connection was lost.
+    virtual bool Verbunden() const = 0;
+    virtual void LandGewaehlt(int position) = 0;
+    // Own entries done: the setup line (the host adds its slider value,
+    // regler; a guest passes -1) and the version line.
+    virtual void Fertig(const std::string& name, const std::string& land, bool mann, int kopf, int regler) = 0;
+    // Host: every connected player has sent his setup line; a version line
+    // came from one of them.
+    virtual bool AlleBereit() const = 0;
+    virtual bool VersionErhalten() const = 0;
+    // Host: the game begins everywhere with this difficulty; the ready flags
+    // are cleared.
+    virtual void Starten(int regler) = 0;
+    // Host: the others are told the game ends.
+    virtual void Beenden() = 0;
+    virtual Netzzeile Zeile(int slot) const = 0;
+};
+
 class Anfang {
 public:
     static constexpr int NAMENSLAENGE = 13;
@@ -58,11 +91,38 @@ public:
         Abgewiesen,  // a check failed; its message was shown, the screen stays
         Zurueck,     // the "Profi !" questions were declined
         Begonnen,    // Beginne ran: einrichtung() is ready for the main screen
+        Warten,      // network: the own row is sent, the others are awaited
+        Beenden,     // network: the connection is gone; the program ends
     };
 
     // Opening the screen. The settings store is read by Beginne ("HG_Spiel");
-    // it may be null, which reads every setting as its default.
-    Anfang(Spielerdialog& ui, Einstellungen* cfg);
+    // it may be null, which reads every setting as its default. With `netz`
+    // the screen is the setup of a network game.
+    Anfang(Spielerdialog& ui, Einstellungen* cfg, Anfangsnetz* netz = nullptr);
+
+    // --- Network game ---
+    // Intervals of the host's readiness timer and of the copy of the other
+    // players' rows.
+    static constexpr int BEREIT_MS = 200;
+    static constexpr int KOPIE_MS = 800;
+    bool netz() const { return netz_ != nullptr; }
+    // The own row of this computer (1..4).
+    int eigeneZeile() const;
+    // Another player took the land at this list position.
+    void DEL_LAND(int position);
+    // Another player's setup line: his sex option and portrait; the host's
+    // difficulty when it came with one.
+    void NetzFertig(int slot, bool mann, int kopf, int regler);
+    // The host's readiness timer (after "&Fertig!"): once every player is
+    // ready, the version warning, the start message and Beginne. Warten
+    // while it goes on polling.
+    Ergebnis BereitTick();
+    bool bereitLaeuft() const { return bereitLaeuft_; }
+    // A guest: the host started the game with this difficulty.
+    Ergebnis NetzStart(int regler);
+    // The copy of the names and lands the others announced into their rows.
+    void KopieTick();
+    bool wartet() const { return wartet_; }
 
     // Control table (window "frmAnfang"): captions, texts, enabled and visible
     // states of Option1..5, Text1..4, MW1(0..7), Kopf(0..3), Shield(0..3),
@@ -188,12 +248,17 @@ private:
     void LaenderVorschlagen();
     int Box(const std::string& text, const std::string& title, bool frage = false);
 
+    bool ProfiFrage();
+    Ergebnis BeginneOhneFrage();
+    Ergebnis NetzStartKlick();
+    void VersionWarnen();
+
     Spielerdialog& ui_;
     Einstellungen* cfg_;
     Bildschirm screen_;
-    // A network game collects only the local row and waits for the others;
-    // that variant comes with network play and keeps this false until then.
-    const bool netz_ = false;
+    // A network game collects only the local row and waits for the others.
+    Anfangsnetz* const netz_;
+    bool wartet_ = false, bereitLaeuft_ = false;
 
     int anzahl_ = 1;
     std::array<bool, 4> mann_{true, true, true, true};

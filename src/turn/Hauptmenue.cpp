@@ -6,10 +6,6 @@
 
 namespace valdor {
 
-const std::string Hauptmenue::NETZ_TEXT =
-    Zeilen({"Das Spiel über das Netzwerk ist in dieser Version noch nicht möglich.",
-            "Spielen Sie solange gemeinsam an einem Computer!"});
-
 namespace {
 
 // The menu's pictures: the clickable ones with their picture and tool tip,
@@ -94,7 +90,7 @@ bool Hauptmenue::Ausfuehren(std::string_view name, int) {
         zumLaden_ = true;
         if (laden) laden();
     } else if (name == "Image7") {
-        if (d_.ui) d_.ui->ShowMessageBox(NETZ_TEXT, NETZ_TITEL, false);
+        if (netzwerk) netzwerk();
     } else if (name == "Image2") {
         if (optionen) optionen();
     } else if (name == "Image11") {

@@ -24,8 +24,6 @@ public:
     static constexpr int TIMER2_MS = 1100;  // the end of the program
     static constexpr int TIMER34_MS = 500;  // the background window off / on
 
-    static constexpr const char* NETZ_TITEL = "Netzwerkspiel";
-    static const std::string NETZ_TEXT;
 
     explicit Hauptmenue(Schalendienste& d);
 
@@ -53,6 +51,7 @@ public:
     // What the front end does for the menu.
     std::function<void()> neuesSpiel;       // Image5: the setup screen, menu hidden
     std::function<void()> laden;            // Image3: the save/load dialog in load mode
+    std::function<void()> netzwerk;         // Image7: the connection dialog frmNetz
     std::function<void()> optionen;         // Image2: frmOptions, modal
     std::function<void()> info;             // Image11: frmInfo
     std::function<void()> tipps;            // Timer1: the tip window, modal

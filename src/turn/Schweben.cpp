@@ -66,7 +66,7 @@ Steuerung::Ergebnis Schweben(Spiel& s, const std::string& name) {
     if (e == E::Inaktiv) return fenster();
     if (e != E::Unbekannt && e != E::FalschesFenster) return e;
     // No MouseMove of its own: the control must still be there to be pointed at.
-    const E k = Hauptsteuerung().pruefe(s, name);
+    const E k = SteuerungVon(s).pruefe(s, name);
     auto c = b.ctl.find(name);
     if (c == b.ctl.end() && (k == E::Unbekannt || k == E::FalschesFenster))
         return e == E::Unbekannt && k == E::Unbekannt ? E::Unbekannt : E::FalschesFenster;

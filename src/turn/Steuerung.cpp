@@ -61,8 +61,8 @@ std::string Steuerung::text(Ergebnis e) {
 
 namespace {
 
-Steuerung& Register() {
-    static Steuerung st = [] {
+const Steuerung& Register() {
+    static const Steuerung st = [] {
         Steuerung t;
         t.registriere("cmdWeiter", "frmValdor", Steuerung::JEDE_SEITE, [](Spiel& s) { Weiter(s); });
         t.registriere("cmdSpeichern8", "frmValdor", 8, [](Spiel& s) { SpeichernKlick(s); });
@@ -90,9 +90,6 @@ Steuerung& Register() {
 
 const Steuerung& Hauptsteuerung() { return Register(); }
 
-void SteuerungErgaenzen(const std::string& name, const std::string& fenster, int seite,
-                        std::function<void(Spiel&)> aktion) {
-    Register().registriere(name, fenster, seite, std::move(aktion));
-}
+const Steuerung& SteuerungVon(const Spiel& s) { return s.steuerung ? *s.steuerung : Register(); }
 
 }  // namespace valdor

@@ -43,9 +43,8 @@ private:
 
 // All controls of the main screen and its pages.
 const Steuerung& Hauptsteuerung();
-// Controls of windows whose rules sit above the turn layer (the savegame
-// dialog); registered once at start-up.
-void SteuerungErgaenzen(const std::string& name, const std::string& fenster, int seite,
-                        std::function<void(Spiel&)> aktion);
+// The registry of this game: its own (the main screen's and the windows of
+// the layers above, see Spiel::steuerung), else the main screen's.
+const Steuerung& SteuerungVon(const Spiel& s);
 
 }  // namespace valdor

@@ -168,18 +168,8 @@ std::string HilfeSeitenAdresse(Einstellungen* cfg, const std::string& standard, 
     return HilfeDateiAdresse(HilfeOrdner(cfg, standard), HilfeSeitenDatei(seite));
 }
 
-namespace {
-std::string& Standard() {
-    static std::string ordner;
-    return ordner;
-}
-}  // namespace
-
-void SetzeHilfeStandard(std::string ordner) { Standard() = std::move(ordner); }
-const std::string& HilfeStandard() { return Standard(); }
-
 void HilfeSeiteOeffnen(Spiel& s) {
-    if (s.browser) s.browser(HilfeSeitenAdresse(s.cfg, HilfeStandard(), s.screen.seite));
+    if (s.browser) s.browser(HilfeSeitenAdresse(s.cfg, s.hilfeStandard, s.screen.seite));
 }
 
 }  // namespace valdor

@@ -98,13 +98,10 @@ std::string HilfeSeitenDatei(int seite);
 // The help page of a page of the main screen.
 std::string HilfeSeitenAdresse(Einstellungen* cfg, const std::string& standard, int seite);
 
-// The folder the help pages are taken from when "Inst_Path" was never
-// written; the front end sets it at start (the turn layer knows no paths).
-void SetzeHilfeStandard(std::string ordner);
-const std::string& HilfeStandard();
-
 // cmdHilfe of the main screen: opens the help page of the current page
-// through s.browser; a failure is ignored.
+// through s.browser; a failure is ignored. The folder is the setting
+// "Inst_Path", or s.hilfeStandard when it was never written (the front end
+// sets that: the turn layer knows no paths).
 void HilfeSeiteOeffnen(Spiel& s);
 
 }  // namespace valdor

@@ -11,11 +11,12 @@
 #include "events/Spielende.h"
 #include "events/Titel.h"
 #include "model/Historie.h"
+#include "model/Netzdienst.h"
 #include "model/Spiel.h"
 #include "model/Spielerwechsel.h"
 #include "records/Historisch.h"
 #include "records/Statistik.h"
-#include "turn/Nahtstellen.h"
+#include "turn/Sicherung.h"
 #include "turn/Rekordliste.h"
 
 namespace valdor {
@@ -115,15 +116,21 @@ bool Seite6Warnung(Spiel& s) {
     return true;
 }
 
+bool Netzspiel(const Spiel& s) { return s.g.Netz && s.netz; }
+
 void ZugBeenden(Spiel& s) {
     Person& p = s.aktuell();
     if (p.Turm || p.end_Sp || s.z.Aussetzen) {
         s.z.Aussetzen = false;
         if (!p.end_Sp) SpeichereSpieler(s, s.z.i);
+        // A ruler who left a network game still tells the others his year
+        // is done, or they would wait for him for ever.
+        else if (Netzspiel(s)) s.netz->Gespeichert(s, s.z.i, nullptr);
     } else {
         SeiteVerbergen(s, 8);
         if (!p.end_Sp) JahresEreignisse(s);
         if (auto t = s.screen.timer.find("timGeld"); t != s.screen.timer.end()) t->second.an = false;
+        if (s.g.Netz) s.ende.JahrFertig = false;
         CheckGameEnd(s, false);
     }
     s.screen["cmdWeiter"].text = kWeiter;
@@ -133,7 +140,10 @@ void ZugBeenden(Spiel& s) {
     s.z.Form = 0;
     s.z.Verschoben = false;
     s.z.ZugLaeuft = false;
-    NaechsterSpieler(s);
+    // A network game waits for the others; the year closes on every
+    // computer alike.
+    if (Netzspiel(s)) s.netz->Rundenende(s);
+    else NaechsterSpieler(s);
 }
 
 // One pass of the WEITER handler; true when the handler must run again at once.
@@ -146,6 +156,7 @@ bool WeiterSchritt(Spiel& s) {
         s.z.Verschoben = true;
     }
 
+    if (s.z.Form == 6 && Netzspiel(s)) s.netz->ArmeeMelden(s);
     if (s.z.Form == 6 && Seite6Warnung(s)) return false;
 
     if (s.w.Tit > 4 && s.z.Form == 6) {
@@ -284,6 +295,7 @@ void ZugBeginn(Spiel& s) {
     z.ZugLaeuft = true;
     if (s.g.Netz) {
         z.sicherMoeglich = false;
+        if (s.netz) z.i = static_cast<Integer>(s.netz->EigeneNr());
     } else {
         // The last human of the round saves and may give up: the computer
         // rulers after him still play their turns of the year. A computer
@@ -354,7 +366,7 @@ void NaechsterSpieler(Spiel& s) {
             z.j = I16(z.j + 1);
             z.RundenZaehler = I16(z.RundenZaehler + 1);
             HistorischeNotiz(s);
-            if (SpielstandHaken().rundenbeginn) SpielstandHaken().rundenbeginn(s);
+            if (s.spielstand.rundenbeginn) s.spielstand.rundenbeginn(s);
         }
         if (z.i < 4 && s.rec(z.i).end_Sp) z.i = I16(z.i + 1);
     }

@@ -71,7 +71,7 @@ bool Herrscheruhr::schritt(const Tempo& t) {
         const int warten = s_.screen.seite == 8 ? t.seite8 : t.seite;
         if (gezeigt_.elapsed() < warten) return false;
     }
-    if (Hauptsteuerung().pruefe(s_, z.klick) != Steuerung::Ergebnis::Ok) {
+    if (SteuerungVon(s_).pruefe(s_, z.klick) != Steuerung::Ergebnis::Ok) {
         // WEITER still waits for a timer of the page: the decision stands.
         if (z.klick == "cmdWeiter") return false;
     }

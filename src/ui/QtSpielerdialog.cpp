@@ -6,6 +6,7 @@
 
 #include "actions/Zahleneingabe.h"
 #include "core/Bildschirm.h"
+#include "model/Netzdienst.h"
 #include "ui/FensterAnsicht.h"
 #include "ui/frmEingabe.h"
 #include "ui/frmMB.h"
@@ -30,12 +31,14 @@ int QtSpielerdialog::box(const std::string& text, const std::string& title, bool
     if (boxGezeigt) QTimer::singleShot(0, &box, [this, &box] { boxGezeigt(box); });
     const int antwort = box.zeigen();
     if (offen_) *offen_ = false;
+    pruefen();
     return antwort;
 }
 
 void QtSpielerdialog::Zahleneingabe(valdor::Zahleneingabe& dialog) {
     fensterOeffnet();
     frmEingabeZeigen(besitzer_, dialog, *this);
+    pruefen();
 }
 
 std::string QtSpielerdialog::Fenster(Bildschirm& f) {
@@ -45,11 +48,17 @@ std::string QtSpielerdialog::Fenster(Bildschirm& f) {
         if (f.eigeneKlicks) f.eigeneKlicks(f, name);
     });
     if (offen_) *offen_ = false;
+    pruefen();
     return antwort;
 }
 
 void QtSpielerdialog::fensterOeffnet() {
+    pruefen();
     if (vorJedemFenster) vorJedemFenster();
+}
+
+void QtSpielerdialog::pruefen() {
+    if (abgebrochen && abgebrochen()) throw Netzspielende("");
 }
 
 void QtSpielerdialog::Pause(int zehntel) {
@@ -59,6 +68,7 @@ void QtSpielerdialog::Pause(int zehntel) {
     QEventLoop warten;
     QTimer::singleShot(schnell ? std::min(zehntel * 100, SCHNELL_MS) : zehntel * 100, &warten, &QEventLoop::quit);
     warten.exec(QEventLoop::ExcludeUserInputEvents);
+    pruefen();
 }
 
 void QtSpielerdialog::SpieleSound(const std::string& name, int mode) {

@@ -42,12 +42,17 @@ public:
     // already shows what the rules wrote in the middle of their work (the
     // main screen sets it to bring itself up to date).
     std::function<void()> vorJedemFenster;
+    // True when the rules must not go on (a network game ended under them):
+    // every window of the port then closes at once with Netzspielende.
+    std::function<bool()> abgebrochen;
 
 private:
     int box(const std::string& text, const std::string& title, bool frage, const std::string& okCaption,
             bool neinVorgabe);
     // The first thing every method that opens a window does.
     void fensterOeffnet();
+    // After a window closed: Netzspielende when the rules must stop.
+    void pruefen();
 
     QWidget* besitzer_ = nullptr;
     bool* offen_ = nullptr;

@@ -12,7 +12,7 @@
 //     every named control from s.screen.ctl (see Bindung.h for what a control
 //     missing from the table keeps);
 //   - a press of a button made with knopf() goes through
-//     Hauptsteuerung().klick(s, name) via the window, which then refreshes
+//     SteuerungVon(s).klick(s, name) via the window, which then refreshes
 //     every widget; the page never changes the game itself.
 //
 // A page that needs more (a picture that depends on a value, a drawn chart)

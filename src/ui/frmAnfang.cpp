@@ -25,7 +25,9 @@
 
 #include "core/Einstellungen.h"
 #include "core/Spielerdialog.h"
+#include "net/Sitzung.h"
 #include "persistence/Pfade.h"
+#include "ui/frmMB.h"
 #include "ui/Dialogfenster.h"
 #include "ui/frmHilfe.h"
 #include "ui/Stil.h"
@@ -121,7 +123,7 @@ QSlider::handle:horizontal { width: 16px; height: 20px; margin: -8px 0; border-r
 QToolTip { background: #fff6d8; color: #3a2a1a; border: 1px solid #9a742a; padding: 3px; }
 )";
 
-QFrame* Tafel(QWidget* parent) {
+QFrame* Brett(QWidget* parent) {
     auto* f = new QFrame(parent);
     f->setObjectName(QStringLiteral("Tafel"));
     return f;
@@ -211,7 +213,8 @@ KopfWahl::KopfWahl(bool weiblich, QWidget* parent) : QFrame(parent, Qt::Popup) {
 
 // ------------------------------------------------------------------ the screen
 
-frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent) : QDialog(parent), anfang_(ui, cfg) {
+frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent, netz::Netzsitzung* netz)
+    : QDialog(parent), anfang_(ui, cfg, netz), netz_(netz) {
     setObjectName(QStringLiteral("frmAnfang"));
     setWindowFlags(DialogFlags());
     setStyleSheet(QString::fromUtf8(kStil));
@@ -240,9 +243,55 @@ frmAnfang::frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent) : Q
         setWindowTitle(Q(anfang_.screen().ctl.at("frmAnfang").text));
     });
     ticker_->start();
+
+    if (netz_) {
+        netz_->setAnfang(&anfang_);
+        netzTakt_ = new QTimer(this);
+        netzTakt_->setInterval(Anfang::BEREIT_MS);
+        connect(netzTakt_, &QTimer::timeout, this, [this] { netzTakt(); });
+        netzTakt_->start();
+    }
 }
 
-frmAnfang::~frmAnfang() = default;
+frmAnfang::~frmAnfang() {
+    if (netz_) netz_->setAnfang(nullptr);
+}
+
+void frmAnfang::netzTakt() {
+    // A box of this screen is open: its rules go on after it.
+    if (netzBeschaeftigt_ || !isVisible()) return;
+    netzBeschaeftigt_ = true;
+    netz_->Nachsehen();
+    if (netz_->beendet()) {
+        netzTakt_->stop();
+        // The game cannot begin without every player: the program ends.
+        const std::string text = netz_->endeart() == netz::Endeart::Gastgeber
+                                     ? "Das Netzwerkspiel wurde leider beendet!\r\n" + netz_->endeText()
+                                     : "Das Netzwerkspiel wurde beendet,\r\nda ein Spieler ausgestiegen ist!";
+        frmMB box(Q(text), QStringLiteral("Achtung!"), false, QStringLiteral("&OK"), this);
+        box.zeigen();
+        netzBeschaeftigt_ = false;
+        beendenOhneFrage();
+        return;
+    }
+    if (++takte_ % (Anfang::KOPIE_MS / Anfang::BEREIT_MS) == 0) anfang_.KopieTick();
+    Anfang::Ergebnis r = Anfang::Ergebnis::Warten;
+    if (anfang_.bereitLaeuft()) r = anfang_.BereitTick();
+    if (netz_->startErgebnis()) r = *netz_->startErgebnis();
+    netzBeschaeftigt_ = false;
+    aktualisieren();
+    ergebnis(r);
+}
+
+void frmAnfang::ergebnis(Anfang::Ergebnis r) {
+    if (r == Anfang::Ergebnis::Begonnen) {
+        if (netzTakt_) netzTakt_->stop();
+        schliessenErlaubt_ = true;
+        accept();
+    } else if (r == Anfang::Ergebnis::Beenden) {
+        beendenOhneFrage();
+    }
+}
 
 void frmAnfang::bauen() {
     auto* root = new QVBoxLayout(this);
@@ -250,7 +299,7 @@ void frmAnfang::bauen() {
     root->setSpacing(12);
 
     // Players: count, then one row each.
-    auto* spieler = Tafel(this);
+    auto* spieler = Brett(this);
     auto* sl = new QVBoxLayout(spieler);
     sl->setContentsMargins(14, 12, 14, 12);
     sl->setSpacing(8);
@@ -323,7 +372,7 @@ void frmAnfang::bauen() {
 
     // Settings of the game, in a band under the players: the difficulty,
     // the three switches, the records and the help.
-    auto* einst = Tafel(this);
+    auto* einst = Brett(this);
     auto* el = new QHBoxLayout(einst);
     el->setContentsMargins(16, 10, 16, 12);
     el->setSpacing(18);
@@ -399,7 +448,11 @@ void frmAnfang::verbinden() {
             anfang_.Geschlecht(row, id == 0);
             aktualisieren();
         });
-        connect(kopf_[i], &AnfangBild::geklickt, this, [this, row] { kopfWahlOeffnen(row); });
+        connect(kopf_[i], &AnfangBild::geklickt, this, [this, row] {
+            // In a network game only the own portrait.
+            if (anfang_.netz() && (row != anfang_.eigeneZeile() || anfang_.wartet())) return;
+            kopfWahlOeffnen(row);
+        });
         connect(shield_[i], &AnfangBild::geklickt, this, [this, n] {
             anfang_.ShieldKlick(n);
             aktualisieren();
@@ -505,8 +558,11 @@ void frmAnfang::aktualisieren() {
         const QSignalBlocker b(c);
         const Steuerelement& ce = el("Combo" + nr);
         QStringList soll;
-        if (anfang_.gesperrt(row)) {
+        // The others' rows of a network game show the land they announced.
+        const bool fremd = anfang_.netz() && row != anfang_.eigeneZeile();
+        if (anfang_.gesperrt(row) || (fremd && ce.text != Anfang::LAND_WAEHLEN)) {
             soll << Q(ce.text);
+        } else if (fremd) {
         } else {
             for (const std::string& l : anfang_.liste(row)) soll << Q(l);
         }
@@ -516,8 +572,9 @@ void frmAnfang::aktualisieren() {
             c->clear();
             c->addItems(soll);
         }
-        // A computer row shows the land kept free for it.
-        c->setCurrentIndex(anfang_.gesperrt(row) ? 0 : c->findText(Q(ce.text)));
+        // A computer row shows the land kept free for it; another computer's
+        // row in a network game the land it announced.
+        c->setCurrentIndex(anfang_.gesperrt(row) || (fremd && !soll.isEmpty()) ? 0 : c->findText(Q(ce.text)));
         c->setEnabled(ce.aktiv && !anfang_.gesperrt(row));
         // A locked list shows its land as taken, not as unavailable.
         if (c->property("gesperrt").toBool() != anfang_.gesperrt(row)) {
@@ -546,6 +603,8 @@ void frmAnfang::aktualisieren() {
         slider_->setValue(anfang_.regler());
     }
     slider_->setVisible(el("Slider1").sichtbar);
+    slider_->setEnabled(el("Slider1").aktiv);
+    for (int n = 0; n < 4; ++n) option_[static_cast<std::size_t>(n)]->setEnabled(el("Option" + std::to_string(n + 1)).aktiv);
     label3_->setText(Q(el("Label3").text));
 
     const std::pair<QPushButton*, bool> knoepfe[] = {
@@ -558,8 +617,11 @@ void frmAnfang::aktualisieren() {
         knoepfe[k].first->setChecked(knoepfe[k].second);
     }
     rekorde_->setText(Q(el("Command3").text));
+    rekorde_->setEnabled(el("Command3").aktiv);
     hilfeNoetig_->setText(Q(el("Command2").text));
+    hilfeNoetig_->setEnabled(el("Command2").aktiv);
     weiter_->setText(Q(el("cmdWeiter").text));
+    weiter_->setEnabled(el("cmdWeiter").aktiv);
     lblW_->setText(Q(el("lblW").text));
     lblW_->setVisible(el("lblW").sichtbar);
 }
@@ -571,11 +633,12 @@ void frmAnfang::fokusSetzen() {
 }
 
 void frmAnfang::starten() {
+    netzBeschaeftigt_ = true;
     const Anfang::Ergebnis r = anfang_.StartKlick();
+    netzBeschaeftigt_ = false;
     aktualisieren();
-    if (r == Anfang::Ergebnis::Begonnen) {
-        schliessenErlaubt_ = true;
-        accept();
+    if (r == Anfang::Ergebnis::Begonnen || r == Anfang::Ergebnis::Beenden) {
+        ergebnis(r);
         return;
     }
     fokusSetzen();
@@ -665,8 +728,9 @@ void frmAnfang::paintEvent(QPaintEvent*) {
 }
 
 std::optional<AnfangErgebnis> SpielEinrichten(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent,
-                                              const std::function<void(frmAnfang&)>& vorbereiten) {
-    frmAnfang f(ui, cfg, parent);
+                                              const std::function<void(frmAnfang&)>& vorbereiten,
+                                              netz::Netzsitzung* netz) {
+    frmAnfang f(ui, cfg, parent, netz);
     if (vorbereiten) vorbereiten(f);
     f.exec();
     // Beginne hides the screen once it has fixed the entries.

@@ -27,6 +27,9 @@ namespace valdor {
 
 class Spielerdialog;
 class Einstellungen;
+namespace netz {
+class Netzsitzung;
+}
 
 // A clickable picture of the game by name ("kopf3", "wappen1"), drawn from
 // pictures/<name>.svg of the program folder inside a gilt frame.
@@ -67,7 +70,10 @@ private:
 class frmAnfang : public QDialog {
     Q_OBJECT
 public:
-    frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent = nullptr);
+    // With `netz` the setup of a network game: only the own row, then the
+    // wait for the others; the session's messages are handled while the
+    // screen is idle.
+    frmAnfang(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent = nullptr, netz::Netzsitzung* netz = nullptr);
     ~frmAnfang() override;
 
     Anfang& regeln() { return anfang_; }
@@ -96,6 +102,10 @@ private:
     void starten();
     void fokusSetzen();
     void kopfWahlOeffnen(int row);
+    // The network's turn: what arrived, the host's readiness, the copy of
+    // the others' rows, a lost connection.
+    void netzTakt();
+    void ergebnis(Anfang::Ergebnis r);
 
     Anfang anfang_;
     Rekorddateien rekordListen_;  // shown by "&Rekorde"
@@ -122,6 +132,10 @@ private:
     QPushButton* weiter_ = nullptr;
     QLabel* lblW_ = nullptr;
     QTimer* ticker_ = nullptr;
+    netz::Netzsitzung* netz_ = nullptr;
+    QTimer* netzTakt_ = nullptr;
+    int takte_ = 0;
+    bool netzBeschaeftigt_ = false;
     // Cleared by Qt when the chooser is deleted, also while this screen is
     // being destroyed and deletes its children.
     QPointer<KopfWahl> kopfWahl_;
@@ -137,6 +151,7 @@ struct AnfangErgebnis {
 // the player ends the program from it (nullopt: the shell runs its exit).
 // `vorbereiten` may install hooks (records, help) before the screen shows.
 std::optional<AnfangErgebnis> SpielEinrichten(Spielerdialog& ui, Einstellungen* cfg, QWidget* parent = nullptr,
-                                              const std::function<void(frmAnfang&)>& vorbereiten = {});
+                                              const std::function<void(frmAnfang&)>& vorbereiten = {},
+                                              netz::Netzsitzung* netz = nullptr);
 
 }  // namespace valdor

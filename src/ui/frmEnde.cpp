@@ -1,6 +1,5 @@
 #include "ui/frmEnde.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,11 +15,6 @@
 #include "ui/Stil.h"
 
 namespace valdor {
-
-std::function<void(const QUrl&)>& AdresseOeffnen() {
-    static std::function<void(const QUrl&)> f = [](const QUrl& u) { QDesktopServices::openUrl(u); };
-    return f;
-}
 
 namespace {
 
@@ -151,17 +145,11 @@ void EndeAnsicht::zeilenSetzen() {
 }
 
 void EndeAnsicht::adresseGeklickt(const std::string& name) {
-    // Without an address the click only closes the screen; an address is
-    // opened only as a web page.
-    QString text = webadresse_;
-    if (!text.isEmpty() && !text.contains(QStringLiteral("://"))) text.prepend(QStringLiteral("https://"));
-    const QUrl url(text, QUrl::StrictMode);
-    const bool webseite =
-        url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-        !url.host().isEmpty();
-    if (webseite && AdresseOeffnen()) AdresseOeffnen()(url);
+    // The window's rules open the address (through the game's browser); then
+    // the window closes.
     const bool eigenerKnopf = std::find(knoepfe_.begin(), knoepfe_.end(), name) != knoepfe_.end();
     const std::string n = eigenerKnopf ? name : (schliessen_.empty() ? std::string("cmdBeenden") : schliessen_);
+    if (!eigenerKnopf) emit klick(QString::fromStdString(name));
     emit klick(QString::fromStdString(n));
 }
 

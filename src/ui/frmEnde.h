@@ -12,7 +12,6 @@
 //    itself after a moment, on any key or a click on its frame.
 // A control "Caption" in a window's table sets its window title.
 
-#include <QUrl>
 #include <functional>
 
 #include "ui/FensterAnsicht.h"
@@ -20,9 +19,6 @@
 class QSvgRenderer;
 
 namespace valdor {
-
-// Opens a web address (the system's browser; tests replace it).
-std::function<void(const QUrl&)>& AdresseOeffnen();
 
 class EndeAnsicht : public FensterAnsicht {
     Q_OBJECT

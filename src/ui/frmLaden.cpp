@@ -178,7 +178,7 @@ std::unique_ptr<Spielsitzung> LadedialogZeigen(Einstellungen& cfg, bool& beenden
         else ansicht.accept();
     };
     QObject::connect(&ansicht, &FensterAnsicht::klick, &ansicht, [&](const QString& name) {
-        Hauptsteuerung().klick(s, name.toStdString());
+        SteuerungVon(s).klick(s, name.toStdString());
         if (s.g.Geladen || (s.snap && s.snap->beenden)) {
             ansicht.accept();
             return;

@@ -61,12 +61,12 @@ void BildSpeichernFragen(QWidget& fenster, const QRect& bereich, const QString& 
     if (!pfad.isEmpty()) BildSpeichern(fenster, bereich, pfad);
 }
 
-void CsvSpeichernFragen(QWidget& fenster) {
-    if (!ReichsCsvQuelle()) return;
+void CsvSpeichernFragen(QWidget& fenster, const std::function<std::string()>& tabelle) {
+    if (!tabelle) return;
     const QString pfad = QFileDialog::getSaveFileName(&fenster, QStringLiteral("Als CSV exportieren"),
                                                       QDir::home().filePath(QStringLiteral("valdor-statistik.csv")),
                                                       QStringLiteral("CSV-Tabelle (*.csv)"));
-    if (!pfad.isEmpty()) CsvSpeichern(fenster, pfad);
+    if (!pfad.isEmpty()) CsvSpeichern(fenster, tabelle(), pfad);
 }
 
 // Says where a file went, or that it could not be written.
@@ -95,11 +95,6 @@ void Tafel(QPainter& p, const QRect& r) {
 
 }  // namespace
 
-std::function<std::string()>& ReichsCsvQuelle() {
-    static std::function<std::string()> quelle;
-    return quelle;
-}
-
 QColor Wappenfarbe(const std::string& bild) {
     if (bild == "wappen1") return QColor(0x1c, 0x44, 0xa0);
     if (bild == "wappen2") return QColor(0xb4, 0x1c, 0x1c);
@@ -118,10 +113,9 @@ void BildSpeichern(QWidget& fenster, const QRect& bereich, const QString& pfad) 
     Gespeichert(fenster, BildSchreiben(fenster, bereich, ziel), QStringLiteral("Das Bild"), ziel);
 }
 
-void CsvSpeichern(QWidget& fenster, const QString& pfad) {
-    if (!ReichsCsvQuelle()) return;
+void CsvSpeichern(QWidget& fenster, const std::string& csv, const QString& pfad) {
     const QString ziel = MitEndung(pfad, QStringLiteral(".csv"));
-    Gespeichert(fenster, CsvSchreiben(ReichsCsvQuelle()(), ziel), QStringLiteral("Die Tabelle"), ziel);
+    Gespeichert(fenster, CsvSchreiben(csv, ziel), QStringLiteral("Die Tabelle"), ziel);
 }
 
 bool CsvSchreiben(const std::string& csv, const QString& pfad) {
@@ -207,10 +201,10 @@ frmStatistik::frmStatistik(const Bildschirm& b, QWidget* besitzer) : FensterAnsi
     const int y = Hoehe - 44;
     QPushButton* png = Zusatzknopf(this, QStringLiteral("Als Bild speichern"), QRect(24, y, 170, 32));
     QPushButton* csv = Zusatzknopf(this, QStringLiteral("Als CSV exportieren"), QRect(204, y, 180, 32));
-    csv->setEnabled(static_cast<bool>(ReichsCsvQuelle()));
+    csv->setEnabled(static_cast<bool>(b.tabelle));
     connect(png, &QPushButton::clicked, this,
             [this] { BildSpeichernFragen(*this, QRect(0, 0, Breite, Hoehe - 52), QStringLiteral("valdor-statistik.png")); });
-    connect(csv, &QPushButton::clicked, this, [this] { CsvSpeichernFragen(*this); });
+    connect(csv, &QPushButton::clicked, this, [this, tabelle = b.tabelle] { CsvSpeichernFragen(*this, tabelle); });
     QPushButton* zu = knopf("Command1", QRect(Breite - 264, y, 240, 32), QStringLiteral("&Statistik schließen"));
     zu->setFont(stil::Schrift(13, true));
     zu->setDefault(true);
@@ -442,10 +436,10 @@ frmStatistikNetz::frmStatistikNetz(const Bildschirm& b, QWidget* besitzer) : Fen
     const int y = Hoehe - 46;
     QPushButton* png = Zusatzknopf(this, QStringLiteral("Als Bild speichern"), QRect(24, y, 170, 32));
     QPushButton* csv = Zusatzknopf(this, QStringLiteral("Als CSV exportieren"), QRect(204, y, 180, 32));
-    csv->setEnabled(static_cast<bool>(ReichsCsvQuelle()));
+    csv->setEnabled(static_cast<bool>(b.tabelle));
     connect(png, &QPushButton::clicked, this,
             [this] { BildSpeichernFragen(*this, QRect(0, 0, Breite, Hoehe - 54), QStringLiteral("valdor-endstand.png")); });
-    connect(csv, &QPushButton::clicked, this, [this] { CsvSpeichernFragen(*this); });
+    connect(csv, &QPushButton::clicked, this, [this, tabelle = b.tabelle] { CsvSpeichernFragen(*this, tabelle); });
     QPushButton* zu = knopf("Command1", QRect(Breite - 224, y, 200, 32), QStringLiteral("&Spiel beenden"));
     zu->setFont(stil::Schrift(13, true));
     zu->setDefault(true);

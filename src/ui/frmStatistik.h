@@ -28,9 +28,6 @@ class QTimer;
 
 namespace valdor {
 
-// The reign of the running game as CSV text; the main screen sets it.
-std::function<std::string()>& ReichsCsvQuelle();
-
 // The colour of a coat of arms by its picture name ("wappen1".."wappen4").
 QColor Wappenfarbe(const std::string& bild);
 
@@ -42,7 +39,7 @@ bool CsvSchreiben(const std::string& csv, const QString& pfad);
 // table (adding ".png" / ".csv" when missing) and tell in a message box
 // where it went, or that it could not be written.
 void BildSpeichern(QWidget& fenster, const QRect& bereich, const QString& pfad);
-void CsvSpeichern(QWidget& fenster, const QString& pfad);
+void CsvSpeichern(QWidget& fenster, const std::string& csv, const QString& pfad);
 
 class frmStatistik : public FensterAnsicht {
     Q_OBJECT

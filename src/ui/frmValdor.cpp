@@ -3,6 +3,7 @@
 #include "ui/frmValdorLage.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QGuiApplication>
@@ -21,6 +22,8 @@
 #include "actions/Markt.h"
 #include "core/Zahlen.h"
 #include "events/Spielende.h"
+#include "model/Netzdienst.h"
+#include "net/Sitzung.h"
 #include "model/Spiel.h"
 #include "actions/Hilfeflaechen.h"
 #include "turn/Schweben.h"
@@ -99,8 +102,6 @@ frmValdor::frmValdor(Spiel& s, QWidget* parent) : QWidget(parent), s_(s) {
     // Presses anywhere in the window are seen here first, whichever widget
     // takes them (see eventFilter).
     qApp->installEventFilter(this);
-    // The statistics export the reign of this game.
-    ReichsCsvQuelle() = [this] { return ReichsCsv(s_); };
 }
 
 void frmValdor::anbinden(QtSpielerdialog& port) {
@@ -130,7 +131,7 @@ QWidget* frmValdor::offeneAnsicht() const { return ansicht_; }
 
 bool frmValdor::herrscherAmZug() const { return uhr_ && uhr_->amZug(); }
 
-frmValdor::~frmValdor() { ReichsCsvQuelle() = nullptr; }
+frmValdor::~frmValdor() = default;
 
 void frmValdor::bauen() {
     // The banner is the picture the player drags the window by; the caption
@@ -200,6 +201,17 @@ void frmValdor::bauen() {
     lblInfo_ = new Hilfeflaeche(this, 13);
     lblInfo_->setGeometry(kInfo);
     bindung_.binde("lblINFO", lblInfo_);
+
+    // The wait of a network game at the end of the year, over the page area.
+    lblWarten_ = new QLabel(this);
+    lblWarten_->setTextFormat(Qt::PlainText);
+    lblWarten_->setGeometry(kSeitenFlaeche.x() + 120, kSeitenFlaeche.center().y() - 40, kSeitenFlaeche.width() - 240, 80);
+    lblWarten_->setAlignment(Qt::AlignCenter);
+    lblWarten_->setFont(stil::Zierschrift(26));
+    lblWarten_->setStyleSheet(QStringLiteral(
+        "QLabel { color: #3a2a1a; background: rgba(251, 241, 212, 235); border: 2px solid #9a742a; border-radius: 10px; }"));
+    lblWarten_->hide();
+    bindung_.binde("lblWarten", lblWarten_);
 
     lblGeld_ = new QLabel(this);
     lblGeld_->setTextFormat(Qt::PlainText);
@@ -283,12 +295,18 @@ void frmValdor::regelnAusfuehren(const std::function<void()>& f) {
     beschaeftigt_ = true;
     try {
         f();
+    } catch (const Netzspielende&) {
+        // The network game ended under the rules; its end follows now that
+        // they have unwound.
+        QTimer::singleShot(0, this, [this] { netzEnde(); });
     } catch (const std::exception& e) {
         frmMB box(QStringLiteral("Ein interner Fehler ist aufgetreten:\n") + QString::fromUtf8(e.what()),
                   QStringLiteral("Fehler"), false, QStringLiteral("&OK"), this);
         box.zeigen();
     }
     beschaeftigt_ = false;
+    // What arrived while the rules ran is handled now that they rest.
+    if (netz_ && netz_->wartetEtwas()) QTimer::singleShot(0, this, [this] { netzAbarbeiten(); });
 }
 
 void frmValdor::klick(const std::string& name) {
@@ -297,8 +315,9 @@ void frmValdor::klick(const std::string& name) {
     // person's press while a computer ruler plays.
     if (beschaeftigt_) return;
     if (uhr_ && uhr_->amZug() && !herrscherKlick_) return;
-    regelnAusfuehren([this, &name] { Hauptsteuerung().klick(s_, name); });
+    regelnAusfuehren([this, &name] { SteuerungVon(s_).klick(s_, name); });
     aktualisieren();
+    netzAbarbeiten();
     spielendePruefen();
     // "Speichern und Beenden" saved the game: the program closes without asking.
     if (s_.snap && s_.snap->beenden && !beendet_) {
@@ -310,6 +329,66 @@ void frmValdor::klick(const std::string& name) {
         regelnAusfuehren([this] { Abschied(s_); });
         close();
     }
+}
+
+void frmValdor::netzAnbinden(netz::Netzsitzung& n) {
+    netz_ = &n;
+    n.angekommen = [this] {
+        // Worked off once the socket's event is done, when the rules rest.
+        if (netzAngestossen_) return;
+        netzAngestossen_ = true;
+        QTimer::singleShot(0, this, [this] {
+            netzAngestossen_ = false;
+            netzAbarbeiten();
+        });
+    };
+    n.anzeigen = [this] {
+        aktualisieren();
+        if (isVisible()) repaint();
+    };
+    n.dialogeSchliessen = [this] {
+        // The close-all step: every modal window over the game goes; the
+        // rules under it unwind through the port.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QDialog*>(w);
+            if (d && d != static_cast<QWidget*>(this) && d->isVisible() && d->isModal()) d->reject();
+        }
+    };
+    n.ausklang = [this] {
+        for (auto& [name, q] : timer_) q->stop();
+        if (wachhund_) wachhund_->stop();
+        positionSpeichern();
+        if (beimBeenden) beimBeenden();
+        hide();
+    };
+    wachhund_ = new QTimer(this);
+    wachhund_->setInterval(TIMER2_MS);
+    connect(wachhund_, &QTimer::timeout, this, [this] {
+        if (netz_ && !netz_->Wachhund()) netzEnde();
+    });
+    wachhund_->start();
+}
+
+void frmValdor::netzAbarbeiten() {
+    if (!netz_ || beschaeftigt_) return;
+    if (netz_->beendet()) {
+        netzEnde();
+        return;
+    }
+    if (!netz_->wartetEtwas()) return;
+    regelnAusfuehren([this] { netz_->Abarbeiten(); });
+    aktualisieren();
+    if (netz_->beendet()) netzEnde();
+    spielendePruefen();
+}
+
+void frmValdor::netzEnde() {
+    if (!netz_ || beschaeftigt_ || netzEndeLaeuft_ || spielVorbei_) return;
+    netzEndeLaeuft_ = true;
+    if (wachhund_) wachhund_->stop();
+    regelnAusfuehren([this] { netz_->EndeAbwickeln(s_); });
+    aktualisieren();
+    spielendePruefen();
 }
 
 void frmValdor::hilfeOeffnen() {
@@ -622,6 +701,21 @@ void frmValdor::closeEvent(QCloseEvent* e) {
     if (beendet_ || spielVorbei_) {
         e->accept();
         zu();
+        return;
+    }
+    if (netz_) {
+        // Only the host ends a network game; the end runs once the rules rest.
+        e->ignore();
+        if (netz_->beendet() || netzEndeLaeuft_) return;
+        bool ja = false;
+        try {
+            ja = netz_->SchliessenFragen(s_);
+        } catch (const Netzspielende&) {
+            ja = true;
+        }
+        if (!ja) return;
+        positionSpeichern();
+        if (!beschaeftigt_) netzEnde();
         return;
     }
     diaEnde frage(this);

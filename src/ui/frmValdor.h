@@ -2,7 +2,7 @@
 // The main screen: the ruler's caption, year, arms and portrait in the banner,
 // the page area with one Seite per page, the money indicator, the WEITER
 // control and the page-8 buttons. It shows what the rules wrote into
-// s.screen and sends every press through Hauptsteuerung(); after each click
+// s.screen and sends every press through SteuerungVon(s); after each click
 // and each timer tick every visible widget is refreshed from s.screen.
 
 #include <QWidget>
@@ -18,6 +18,9 @@ class QTimer;
 
 namespace valdor {
 
+namespace netz {
+class Netzsitzung;
+}
 struct Spiel;
 class Seite;
 class WeiterKnopf;
@@ -87,6 +90,11 @@ public:
     // Once the game-over sequence runs, closing asks nothing.
     void setSpielVorbei(bool v) { spielVorbei_ = v; }
 
+    // A network game: what arrives is handled whenever the rules rest, the
+    // connection watchdog (Timer2) runs, and only the host may close.
+    void netzAnbinden(netz::Netzsitzung& n);
+    static constexpr int TIMER2_MS = 900;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -115,6 +123,10 @@ private:
     void regelnAusfuehren(const std::function<void()>& f);
     void zurueckZiehen();
     void positionSpeichern();
+    // The network's queue, worked off while the rules rest; the end of the
+    // network game once the rules have unwound.
+    void netzAbarbeiten();
+    void netzEnde();
 
     Spiel& s_;
     Bindung bindung_;
@@ -142,6 +154,11 @@ private:
     std::string ansichtName_;
 
     bool beschaeftigt_ = false;
+    netz::Netzsitzung* netz_ = nullptr;
+    QTimer* wachhund_ = nullptr;
+    QLabel* lblWarten_ = nullptr;
+    bool netzAngestossen_ = false;
+    bool netzEndeLaeuft_ = false;
     Herrscheruhr* uhr_ = nullptr;
     bool herrscherKlick_ = false;
     // The setting "Tempo" is "schnell": the main screen's timers tick at

@@ -32,6 +32,16 @@ QJsonObject szenario(const QJsonArray& menu) {
 
 QJsonObject klick(const char* name) { return {{"click", name}}; }
 
+Laufergebnis lauf(const QJsonObject& sz, const Fenstertafel& fenster = {}) {
+    return SzenarioAusfuehren(valdor::test::Text(sz), false, fenster);
+}
+
+QJsonObject laufe(const QJsonObject& sz, const Fenstertafel& fenster = {}) {
+    const Laufergebnis r = lauf(sz, fenster);
+    EXPECT_EQ(r.code, 0) << r.fehler;
+    return valdor::test::Dokument(r);
+}
+
 using valdor::test::Eintraege;
 
 // A program folder of its own with lesen.txt in it.
@@ -111,14 +121,11 @@ TEST(MenueSzenario, QuitEndsTheRunWithoutAGame) {
     }
 }
 
-TEST(MenueSzenario, NetworkPictureMessageIsLogged) {
-    const QJsonObject aus = valdor::test::Lauf(szenario({klick("Image7"), klick("Image5")}));
-    const auto boxen = Eintraege(aus, "box");
-    ASSERT_GE(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0]["box"]["title"].toString(), "Netzwerkspiel");
-    EXPECT_TRUE(boxen[0]["box"]["text"].toString().startsWith("Das Spiel über das Netzwerk"));
-    EXPECT_EQ(boxen[0]["menu_step"].toInt(), 0);
-    EXPECT_EQ(boxen[0]["step"].toInt(), -1);
+TEST(MenueSzenario, NetworkPictureNeedsTheNetworkGame) {
+    const Laufergebnis r = lauf(szenario({klick("Image7")}));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.fehler,
+              "step -1: menu step 0: \"Image7\" opens the network game: give the top-level \"net\"");
 }
 
 TEST(MenueSzenario, ErrorsNameTheMenuStep) {
@@ -182,22 +189,11 @@ private:
     std::function<void(const std::string&)> oeffnen_;
 };
 
-// Puts the stand-in into the engine's table and the entry found there back.
-struct KurzhilfeEingetragen {
-    std::optional<Fensterfabrik> vorher;
-    KurzhilfeEingetragen() {
-        auto& t = Fenstertabelle();
-        if (t.count("frmHilfe")) vorher = t.at("frmHilfe");
-        t["frmHilfe"] = [](const Fensterbau& b) { return std::make_unique<KurzhilfeAttrappe>(b.oeffnen); };
-    }
-    ~KurzhilfeEingetragen() {
-        if (vorher) Fenstertabelle()["frmHilfe"] = *vorher;
-        else Fenstertabelle().erase("frmHilfe");
-    }
-};
+// The stand-in in place of the engine's short help.
+const Fenstertafel kKurzhilfeAttrappe = {
+    {"frmHilfe", [](const Fensterbau& b) { return std::make_unique<KurzhilfeAttrappe>(b.oeffnen); }}};
 
 TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStart) {
-    KurzhilfeEingetragen eingetragen;
     struct Fall {
         QJsonArray schritte;
         std::vector<std::string> geschlossen;  // closing entries: window and button
@@ -210,7 +206,7 @@ TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStar
         QJsonObject ng = sz["new_game"].toObject();
         ng.insert("short_help", f.schritte);
         sz.insert("new_game", ng);
-        const QJsonObject aus = valdor::test::Lauf(sz);
+        const QJsonObject aus = laufe(sz, kKurzhilfeAttrappe);
         std::vector<std::string> geschlossen;
         for (const QJsonValue e : Eintraege(aus, "closed_by")) {
             geschlossen.push_back(e["dialog"].toString().toStdString());
@@ -233,7 +229,7 @@ TEST(MenueSzenario, ShortHelpStepsRunBeforeTheSetupAndItsWindowsCloseWithTheStar
     QJsonObject ng = sz["new_game"].toObject();
     ng.insert("short_help", QJsonArray{klick("Command1"), klick("Command1")});
     sz.insert("new_game", ng);
-    const Laufergebnis r = valdor::test::Starte(sz);
+    const Laufergebnis r = lauf(sz, kKurzhilfeAttrappe);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.fehler, "step -1: short_help step 1: no window is open to click \"Command1\" on");
 }

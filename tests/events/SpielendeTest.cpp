@@ -356,6 +356,47 @@ TEST(CheckGameEnd, TheTextsOfTheEndScreens) {
     }
 }
 
+// The address and the logo of an end screen open the maker's page: only a web
+// page, and only when the screen shows an address.
+TEST(CheckGameEnd, TheAddressOpensOnlyAWebPage) {
+    struct Fall {
+        const char* webseite;
+        const char* geoeffnet;  // "" for none
+    };
+    const Fall faelle[] = {
+        {"www.beispiel.de", "https://www.beispiel.de"},
+        {"http://spiele.example/valdor", "http://spiele.example/valdor"},
+        {"", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript://alert(1)", ""},
+        {"https:///ohne-rechner", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.webseite);
+        test::TestSpiel t;
+        t.cfg.werte["Webseite"] = f.webseite[0] ? f.webseite : " ";
+        std::vector<std::string> geoeffnet;
+        t.s.browser = [&](const std::string& a) {
+            geoeffnet.push_back(a);
+            return true;
+        };
+        t.s.z.Anzahl = 1;
+        t.s.z.Norm_Ende = true;
+        CheckGameEnd(t.s, true);
+        ASSERT_FALSE(t.ui.fenster.empty());
+        Bildschirm b = t.ui.fenster[0];
+        ASSERT_TRUE(b.eigeneKlicks);
+        for (const char* ziel : {"lblAdresse", "imgLogo"}) {
+            geoeffnet.clear();
+            b.eigeneKlicks(b, ziel);
+            if (*f.geoeffnet)
+                EXPECT_EQ(geoeffnet, std::vector<std::string>{f.geoeffnet}) << ziel;
+            else
+                EXPECT_TRUE(geoeffnet.empty()) << ziel;
+        }
+    }
+}
+
 // Giving up on page 8 ends the game at once through the end of the year: the
 // regular end screen, the record list, the farewell; the year stays.
 TEST(CheckGameEnd, GivingUpEndsTheGame) {

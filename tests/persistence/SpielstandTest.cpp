@@ -11,7 +11,7 @@
 #include "persistence/SpielstandDialog.h"
 #include "support/FakeDialog.h"
 #include "persistence/Profil.h"
-#include "turn/Nahtstellen.h"
+#include "turn/Sicherung.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -45,14 +45,17 @@ struct Spielstand : test::FrischesProfil {
 
     void SetUp() override {
         test::FrischesProfil::SetUp();
-        SpielstandEinrichten(false);
-        SpielstandProtokoll([this](const std::string& z) { log.push_back(z); });
+        SpielstandEinrichten(s, false);
+        s.log = &logbuch;
     }
-    void TearDown() override {
-        SpielstandProtokoll(nullptr);
-        test::FrischesProfil::TearDown();
-    }
+    struct Liste : Logbuch {
+        std::vector<std::string>& zeilen;
+        explicit Liste(std::vector<std::string>& z) : zeilen(z) {}
+        void MainLog(const std::string& z) override { zeilen.push_back(z); }
+        void RunLog(const std::string&) override {}
+    };
     std::vector<std::string> log;
+    Liste logbuch{log};
 
     void laufeTimer() {
         for (int n = 0; n < 1000 && s.screen.timerLaeuft(); ++n)
@@ -78,7 +81,7 @@ struct Spielstand : test::FrischesProfil {
     // Plays whole turns with WEITER.
     void spiele(int zuege) {
         for (int n = 0; n < zuege * 9 && !s.ende.SpielVorbei; ++n) {
-            Hauptsteuerung().klick(s, "cmdWeiter");
+            SteuerungVon(s).klick(s, "cmdWeiter");
             laufeTimer();
         }
     }
@@ -418,14 +421,14 @@ TEST_F(Spielstand, SaveAtTheNextRoundStartThenLoadAndPlayOn) {
     spiele(4);
     // Page 8 of the last player of the round: the save button.
     for (int n = 0; n < 20 && !(s.z.i == 1 && s.z.Form == 8); ++n) {
-        Hauptsteuerung().klick(s, "cmdWeiter");
+        SteuerungVon(s).klick(s, "cmdWeiter");
         laufeTimer();
     }
-    ASSERT_EQ(Hauptsteuerung().klick(s, "cmdSpeichern8"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(s).klick(s, "cmdSpeichern8"), Steuerung::Ergebnis::Ok);
     ASSERT_TRUE(Spielstanddialog(s));
     const Schnappschuss beimSpeichern = *s.snap;
     NameEingeben(s, "Runde");
-    ASSERT_EQ(Hauptsteuerung().klick(s, "Command2"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(s).klick(s, "Command2"), Steuerung::Ergebnis::Ok);
     EXPECT_EQ(t.ui.meldungen.back().text, "Spielstand 'Runde' gesichert!");
     EXPECT_FALSE(Spielstanddialog(s));
 
@@ -479,6 +482,7 @@ TEST_F(Spielstand, LoadDialogShowsTimesAndTheAutosaves) {
 
     test::TestSpiel neu;
     Spiel& n = neu.s;
+    SpielstandEinrichten(n, false);
     LadedialogOeffnen(n);
     Bildschirm* b = Spielstanddialog(n);
     ASSERT_TRUE(b);
@@ -489,7 +493,7 @@ TEST_F(Spielstand, LoadDialogShowsTimesAndTheAutosaves) {
     EXPECT_TRUE(b->ctl.at("cmdAutosave").sichtbar);
     EXPECT_EQ(text("cmdAutosave"), "&Letzte Runden");
 
-    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(n).klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
     b = Spielstanddialog(n);
     EXPECT_EQ(text("Dir1"), AutosaveOrdner().toStdString());
     EXPECT_EQ(text("Label1(1)"), "Automatisch gesichert (letzte Runden):");
@@ -500,13 +504,13 @@ TEST_F(Spielstand, LoadDialogShowsTimesAndTheAutosaves) {
     EXPECT_FALSE(b->ctl.count("File1(2)"));
     EXPECT_FALSE(b->ctl.at("Command2").aktiv);
     // Back and forth keeps the list whole.
-    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(n).klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
     EXPECT_EQ(Spielstanddialog(n)->ctl.at("File1(0)").text, "Runde.v2s");
     EXPECT_FALSE(Spielstanddialog(n)->ctl.count("File1(1)"));
-    ASSERT_EQ(Hauptsteuerung().klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(n).klick(n, "cmdAutosave"), Steuerung::Ergebnis::Ok);
 
     DateiKlick(n, "autosave_01503.v2s");
-    ASSERT_EQ(Hauptsteuerung().klick(n, "Command2"), Steuerung::Ergebnis::Ok);
+    ASSERT_EQ(SteuerungVon(n).klick(n, "Command2"), Steuerung::Ergebnis::Ok);
     EXPECT_TRUE(n.g.Geladen);
     EXPECT_EQ(n.z.Jahr, 1403);
     EXPECT_FALSE(neu.cfg.werte.count("LastLoadPath"));

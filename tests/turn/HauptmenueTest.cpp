@@ -28,6 +28,7 @@ struct HauptmenueTest : ::testing::Test {
         m.laden = [this] { auftraege.push_back("laden"); };
         m.optionen = [this] { auftraege.push_back("optionen"); };
         m.info = [this] { auftraege.push_back("info"); };
+        m.netzwerk = [this] { auftraege.push_back("netz"); };
         m.tipps = [this] { auftraege.push_back("tipps"); };
         m.beendenProzedur = [this] { auftraege.push_back("Beenden"); };
         m.schliessen = [this](bool bye) { auftraege.push_back(bye ? "schliessen bye" : "schliessen"); };
@@ -134,7 +135,7 @@ TEST_F(HauptmenueTest, PicturesAskTheFrontEnd) {
         const char* auftrag;
     };
     for (const Fall& f : {Fall{"Image5", "neu"}, Fall{"Image3", "laden"}, Fall{"Image2", "optionen"},
-                          Fall{"Image11", "info"}}) {
+                          Fall{"Image11", "info"}, Fall{"Image7", "netz"}}) {
         auftraege.clear();
         EXPECT_EQ(m.Klick(f.bild), Ergebnis::Ok) << f.bild;
         ASSERT_EQ(auftraege.size(), 1u) << f.bild;
@@ -142,18 +143,6 @@ TEST_F(HauptmenueTest, PicturesAskTheFrontEnd) {
     }
     EXPECT_TRUE(m.zumLaden());
     EXPECT_TRUE(ui.meldungen.empty());
-}
-
-TEST_F(HauptmenueTest, NetworkPictureSaysNetworkPlayIsNotAvailable) {
-    EXPECT_EQ(m.Klick("Image7"), Ergebnis::Ok);
-    ASSERT_EQ(ui.meldungen.size(), 1u);
-    EXPECT_EQ(ui.meldungen[0].title, "Netzwerkspiel");
-    EXPECT_EQ(ui.meldungen[0].text,
-              "Das Spiel über das Netzwerk ist in dieser Version noch nicht möglich.\r\n"
-              "Spielen Sie solange gemeinsam an einem Computer!");
-    EXPECT_FALSE(ui.meldungen[0].frage);
-    EXPECT_TRUE(auftraege.empty());
-    EXPECT_TRUE(m.offen());
 }
 
 TEST_F(HauptmenueTest, UnknownOrInertControlsAreRefused) {

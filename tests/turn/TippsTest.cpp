@@ -199,7 +199,7 @@ TEST(HilfeAdressen, MainScreenHelpOpensTheCurrentPageOnlyInHelpMode) {
         adressen.push_back(a);
         return false;  // a browser that fails changes nothing
     };
-    SetzeHilfeStandard("/opt/valdor2");
+    t.s.hilfeStandard = "/opt/valdor2";
     t.s.screen.seite = 5;
     t.s.screen.zeige("cmdHilfe", true);
     EXPECT_EQ(Hauptsteuerung().klick(t.s, "cmdHilfe"), Steuerung::Ergebnis::Ok);
@@ -210,7 +210,6 @@ TEST(HilfeAdressen, MainScreenHelpOpensTheCurrentPageOnlyInHelpMode) {
     t.s.screen.zeige("cmdHilfe", false);
     EXPECT_EQ(Hauptsteuerung().klick(t.s, "cmdHilfe"), Steuerung::Ergebnis::Verborgen);
     EXPECT_EQ(adressen.size(), 1u);
-    SetzeHilfeStandard("");
 }
 
 // ------------------------------------------------------- the installed pages

@@ -3,7 +3,7 @@
 #include "model/Spiel.h"
 #include "support/Spieltest.h"
 #include "support/FakeDialog.h"
-#include "turn/Nahtstellen.h"
+#include "model/Spiel.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 
@@ -313,7 +313,7 @@ TEST_F(Zug, TheLastPersonSavesWhenTheNextRoundBegins) {
     HauptschirmOeffnen(s);
     laufeTimer();
     int gesichert = 0;
-    SpielstandHaken().speicherdialog = [&](Spiel& sp) { gesichert += sp.z.i == 0 ? 1 : 100; };
+    s.spielstand.speicherdialog = [&](Spiel& sp) { gesichert += sp.z.i == 0 ? 1 : 100; };
 
     for (int n = 0; n < 7; ++n) weiter();
     EXPECT_EQ(s.screen["cmdWeiter"].text, "NÄCHSTER SPIELER");
@@ -331,7 +331,7 @@ TEST_F(Zug, TheLastPersonSavesWhenTheNextRoundBegins) {
     EXPECT_FALSE(s.screen["cmdSpeichern8"].sichtbar);
     EXPECT_EQ(s.screen["cmdWeiter"].text, "NÄCHSTE RUNDE");
     weiter();
-    SpielstandHaken().speicherdialog = nullptr;
+    s.spielstand.speicherdialog = nullptr;
     EXPECT_EQ(gesichert, 1);
     EXPECT_FALSE(s.z.Sicher);
     EXPECT_EQ(s.z.Jahr, 1400);

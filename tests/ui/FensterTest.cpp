@@ -226,46 +226,27 @@ TEST(EndeAnsicht, ShowsEveryLineWholeAndTheTitle) {
 }
 
 // The button, the address and the logo close the screen; the address and the
-// logo open the maker's page first — only a web page, and only when the
-// table shows an address.
-TEST(EndeAnsicht, ButtonAddressAndLogoClose) {
-    struct Fall {
-        const char* adresse;  // nullptr: the label is hidden
-        const char* geoeffnet;  // the address opened, "" for none
-    };
-    const Fall faelle[] = {
-        {"www.beispiel.de", "https://www.beispiel.de"},
-        {"http://spiele.example/valdor", "http://spiele.example/valdor"},
-        {nullptr, ""},
-        {"file:///etc/passwd", ""},
-        {"javascript:alert(1)", ""},
-    };
-    std::vector<QUrl> geoeffnet;
-    auto vorher = AdresseOeffnen();
-    AdresseOeffnen() = [&](const QUrl& u) { geoeffnet.push_back(u); };
-    for (const Fall& f : faelle) {
-        for (const char* fenster : {"frmEndeValdor", "frmEndeNormal", "frmTot"}) {
-            for (const char* ziel : {"cmdBeenden", "lblAdresse", "imgLogo"}) {
-                if (!f.adresse && std::string(ziel) == "lblAdresse") continue;
-                SCOPED_TRACE(std::string(fenster) + " " + ziel + " " + (f.adresse ? f.adresse : "(keine)"));
-                Bildschirm b = EndeValdor();
-                b.fenster = fenster;
-                b.setText("lblAdresse", f.adresse ? f.adresse : "");
-                b.zeige("lblAdresse", f.adresse != nullptr);
-                geoeffnet.clear();
-                BeimNaechstenDialog(
-                    [&](QWidget& d) { QTest::mouseClick(d.findChild<QWidget*>(ziel), Qt::LeftButton); });
-                EXPECT_EQ(FensterModalZeigen(b, nullptr), "cmdBeenden");
-                if (std::string(ziel) == "cmdBeenden" || !*f.geoeffnet) {
-                    EXPECT_TRUE(geoeffnet.empty());
-                } else {
-                    ASSERT_EQ(geoeffnet.size(), 1u);
-                    EXPECT_EQ(geoeffnet.front().toString(), f.geoeffnet);
-                }
+// logo first tell the window's rules, which open the maker's page.
+TEST(EndeAnsicht, KnopfUndAdresseSchliessen) {
+    std::vector<std::string> geoeffnet;
+    for (const char* fenster : {"frmEndeValdor", "frmEndeNormal", "frmTot"}) {
+        for (const char* ziel : {"cmdBeenden", "lblAdresse", "imgLogo"}) {
+            Bildschirm b = EndeValdor();
+            b.fenster = fenster;
+            geoeffnet.clear();
+            BeimNaechstenDialog([&](QWidget& d) { QTest::mouseClick(d.findChild<QWidget*>(ziel), Qt::LeftButton); });
+            // The window's rules are told of the address; the window closes.
+            EXPECT_EQ(FensterModalZeigen(b, nullptr, [&](const std::string& n) { geoeffnet.push_back(n); }),
+                      "cmdBeenden")
+                << fenster << " " << ziel;
+            if (std::string(ziel) == "cmdBeenden") {
+                EXPECT_TRUE(geoeffnet.empty());
+            } else {
+                ASSERT_EQ(geoeffnet.size(), 1u) << ziel;
+                EXPECT_EQ(geoeffnet.front(), ziel);
             }
         }
     }
-    AdresseOeffnen() = vorher;
 }
 
 Bildschirm Turm() {

@@ -13,7 +13,6 @@
 #include "persistence/SpielstandDatei.h"
 #include "persistence/SpielstandDialog.h"
 #include "support/FakeDialog.h"
-#include "turn/Nahtstellen.h"
 #include "turn/Steuerung.h"
 #include "turn/Zugablauf.h"
 #include "ui/frmLaden.h"
@@ -30,8 +29,7 @@ struct LadenFenster : test::FrischesProfil {
 
     void SetUp() override {
         test::FrischesProfil::SetUp();
-        SpielstandEinrichten(false);
-        SpielstandProtokoll([](const std::string&) {});
+        SpielstandEinrichten(s, false);
         Einrichtung e;
         e.namen[0] = "Karl";
         e.laender[0] = "Bayern";
@@ -41,7 +39,6 @@ struct LadenFenster : test::FrischesProfil {
     }
     void TearDown() override {
         fenster.reset();
-        SpielstandProtokoll(nullptr);
         test::FrischesProfil::TearDown();
     }
 
@@ -59,7 +56,7 @@ struct LadenFenster : test::FrischesProfil {
             else f->accept();
         };
         QObject::connect(f, &FensterAnsicht::klick, f, [this, abgleichen](const QString& name) {
-            Hauptsteuerung().klick(s, name.toStdString());
+            SteuerungVon(s).klick(s, name.toStdString());
             abgleichen();
         });
         QObject::connect(f, &FensterAnsicht::eingabe, f, [this, abgleichen](const QString& name, const QString& text) {

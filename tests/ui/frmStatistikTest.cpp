@@ -179,7 +179,6 @@ TEST(StatistikExport, SagtWoEsGespeichertHat) {
     Partie g;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ReichsCsvQuelle() = [&g] { return ReichsCsv(g.s); };
     QWidget fenster;
     struct Fall {
         QString pfad, datei;
@@ -198,13 +197,12 @@ TEST(StatistikExport, SagtWoEsGespeichertHat) {
             if (auto* l = d.findChild<QLabel*>("TEXT")) text = l->text();
             QTest::keyClick(&d, Qt::Key_Return);
         });
-        CsvSpeichern(fenster, f.pfad);
+        CsvSpeichern(fenster, ReichsCsv(g.s), f.pfad);
         EXPECT_EQ(titel, f.titel);
         EXPECT_TRUE(text.startsWith(f.text)) << text.toStdString();
         EXPECT_TRUE(text.contains(f.datei)) << text.toStdString();
         EXPECT_EQ(QFile::exists(f.datei), QString(f.titel) == "Gespeichert");
     }
-    ReichsCsvQuelle() = nullptr;
 }
 
 }  // namespace

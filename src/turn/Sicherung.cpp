@@ -1,4 +1,4 @@
-#include "turn/Nahtstellen.h"
+#include "turn/Sicherung.h"
 
 #include "core/Zahlen.h"
 #include "events/Ereignisse.h"
@@ -25,13 +25,8 @@ void Dateifelder(Person& z, const Person& q) {
 
 }  // namespace
 
-Spielstandhaken& SpielstandHaken() {
-    static Spielstandhaken h;
-    return h;
-}
-
 void SchnappschussSichern(Spiel& s) {
-    if (SpielstandHaken().speicherdialog) SpielstandHaken().speicherdialog(s);
+    if (s.spielstand.speicherdialog) s.spielstand.speicherdialog(s);
 }
 
 void SchnappschussZurueck(Spiel& s) {
