@@ -27,6 +27,9 @@ struct Schnappschuss {
     // The random generator's state when the snapshot was taken (kept in the
     // savegame's side file); empty: the game goes on with the draws it has.
     std::string zufall;
+    // Slots played by a computer ruler and its strength (side file too).
+    std::array<bool, 4> computer{};
+    std::array<Integer, 4> staerke{};
     // "Speichern und Beenden" saved the game: the program closes now.
     bool beenden = false;
 };

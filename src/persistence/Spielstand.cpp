@@ -484,6 +484,8 @@ Schnappschuss SchnappschussAus(const Spiel& s) {
     snap.CheatsAn = s.g.CheatsAn;
     snap.armeeGelesen = true;
     if (s.zufall) snap.zufall = s.zufall->zustand();
+    snap.computer = s.g.Computer;
+    snap.staerke = s.g.Staerke;
     return snap;
 }
 

@@ -288,8 +288,14 @@ void UebernimmST(Spiel& s, const Lesung& l, const std::string& ordner, const std
     const Schnappschuss& snap = l.snap;
     Einrichtung e;
     e.anzahl = snap.Anzahl;
+    // The computer rulers of the side file; a game needs a person, so a list
+    // without one among the players is not taken.
+    bool mensch = false;
+    for (int k = 0; k < snap.Anzahl && k < 4; ++k) mensch = mensch || !snap.computer[static_cast<std::size_t>(k)];
     for (int k = 0; k < 4; ++k) {
         const auto n = static_cast<std::size_t>(k);
+        e.computer[n] = mensch && snap.computer[n];
+        e.staerke[n] = mensch && snap.computer[n] ? static_cast<int>(snap.staerke[n]) : 0;
         e.namen[n] = snap.sp[n].Nam;
         e.laender[n] = snap.sp[n].Lan;
         e.mann[n] = snap.sp[n].Mann;

@@ -19,6 +19,37 @@ constexpr qint64 ZUSATZ_MAX_BYTES = 64 * 1024;
 constexpr const char* KOPF = "# Valdor II - side file of a savegame: one key=value per line";
 constexpr const char* MARKE = "Spielstand";
 constexpr const char* ZUFALL = "Zufall";
+constexpr const char* HERRSCHER = "Herrscher";
+
+std::string HerrscherText(const Schnappschuss& snap) {
+    std::string t;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (k > 0) t += ',';
+        t += snap.computer[k] ? std::to_string(snap.staerke[k]) : std::string("-");
+    }
+    return t;
+}
+
+// Four entries or nothing: a damaged list leaves every ruler a person.
+void HerrscherLesen(Schnappschuss& snap, const std::string& text) {
+    std::array<bool, 4> computer{};
+    std::array<Integer, 4> staerke{};
+    std::size_t k = 0, anfang = 0;
+    for (; anfang <= text.size(); ++k) {
+        std::size_t ende = text.find(',', anfang);
+        if (ende == std::string::npos) ende = text.size();
+        const std::string teil = text.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (k >= 4) return;
+        if (teil == "-") continue;
+        if (teil.size() != 1 || teil[0] < '0' || teil[0] > '3') return;
+        computer[k] = true;
+        staerke[k] = teil[0] - '0';
+    }
+    if (k != 4) return;
+    snap.computer = computer;
+    snap.staerke = staerke;
+}
 
 }  // namespace
 
@@ -67,6 +98,8 @@ Zusatzwerte ZusatzAus(const Schnappschuss& snap, const std::string& spielstandBy
     Zusatzwerte w;
     w[MARKE] = Spielstandmarke(spielstandBytes);
     if (!snap.zufall.empty()) w[ZUFALL] = snap.zufall;
+    for (const bool c : snap.computer)
+        if (c) w[HERRSCHER] = HerrscherText(snap);
     return w;
 }
 
@@ -74,6 +107,7 @@ void ZusatzUebernehmen(Schnappschuss& snap, const Zusatzwerte& werte, const std:
     const auto marke = werte.find(MARKE);
     if (marke == werte.end() || marke->second != Spielstandmarke(spielstandBytes)) return;
     if (const auto z = werte.find(ZUFALL); z != werte.end()) snap.zufall = z->second;
+    if (const auto h = werte.find(HERRSCHER); h != werte.end()) HerrscherLesen(snap, h->second);
 }
 
 bool ZusatzSchreiben(const QString& spielstand, const Zusatzwerte& werte) {

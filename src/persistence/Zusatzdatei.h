@@ -7,6 +7,9 @@
 //   # Valdor II - side file of a savegame
 //   Spielstand=3f2a9c0e11d4b785    hash of the savegame's bytes it belongs to
 //   Zufall=<state>                 the random generator at the snapshot
+//   Herrscher=-,3,-,1              per slot "-" for a person, or the strength
+//                                  0..3 of a computer ruler (only written when
+//                                  the game has computer rulers)
 //
 // A side file whose "Spielstand" does not match the savegame is ignored, and
 // a savegame without one loads as it always did. A feature that needs more

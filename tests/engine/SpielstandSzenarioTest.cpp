@@ -121,6 +121,29 @@ TEST_F(SpielstandSzenario, ALoadedGameGoesOnWithTheDrawsOfTheSavedOne) {
     EXPECT_EQ(ohneZusatz["state"]["turn"]["Jahr"], geladen["state"]["turn"]["Jahr"]);
 }
 
+// Which rulers are computer rulers, and how strong, is kept in the side file.
+TEST_F(SpielstandSzenario, ALoadedGameKeepsItsComputerRulers) {
+    QJsonObject ng = neuesSpiel();
+    ng["computer"] = QJsonArray{false, true};
+    ng["strength"] = QJsonArray{0, 3};
+    QJsonArray steps = valdor::test::Weiter({}, 7);  // Anna's page 8
+    steps.append(QJsonObject{{"save", "Herrscher"}});
+    const QJsonObject a = valdor::test::Lauf(QJsonObject{{"new_game", ng}, {"seed", 5}, {"steps", steps}});
+    ASSERT_EQ(a["state"]["globals"]["Computer"], (QJsonArray{false, true, false, false}));
+
+    // Anna's next turn, then the computer ruler plays its own.
+    const QJsonObject weiter{{"load", "Herrscher"}, {"steps", valdor::test::Weiter({}, 8)}};
+    const QJsonObject b = valdor::test::Lauf(weiter);
+    EXPECT_EQ(b["state"]["globals"]["Computer"], (QJsonArray{false, true, false, false}));
+    EXPECT_EQ(b["state"]["globals"]["Staerke"], (QJsonArray{0, 3, 0, 0}));
+    EXPECT_FALSE(valdor::test::Eintraege(b, "bot").empty());
+
+    ASSERT_TRUE(QFile::remove(tmp.filePath("data/ValdorII/savegames/Herrscher.v2z")));
+    const QJsonObject c = valdor::test::Lauf(weiter);
+    EXPECT_EQ(c["state"]["globals"]["Computer"], (QJsonArray{false, false, false, false}));
+    EXPECT_TRUE(valdor::test::Eintraege(c, "bot").empty());
+}
+
 TEST_F(SpielstandSzenario, RefusedNameKeepsTheDialogOpenUntilAGoodName) {
     QJsonArray steps = bisSeite8();
     steps.append(QJsonObject{{"save", "A"}});

@@ -44,6 +44,41 @@ TEST(Zusatzdatei, OnlyTheSideFileOfTheseBytesIsTaken) {
     EXPECT_EQ(fremd.zufall, "");
 }
 
+// The computer rulers go with the savegame; a damaged list leaves every
+// ruler a person, as a savegame without a side file does.
+TEST(Zusatzdatei, ComputerRulersAndTheirStrength) {
+    Schnappschuss gespeichert;
+    gespeichert.computer = {false, true, false, true};
+    gespeichert.staerke = {0, 3, 0, 0};
+    const Zusatzwerte w = ZusatzAus(gespeichert, "S");
+    EXPECT_EQ(w.at("Herrscher"), "-,3,-,0");
+    EXPECT_EQ(ZusatzAus(Schnappschuss{}, "S").count("Herrscher"), 0u) << "only games with computer rulers";
+
+    struct Fall {
+        std::string text;
+        std::array<bool, 4> computer;
+        std::array<Integer, 4> staerke;
+    };
+    const Fall faelle[] = {
+        {"-,3,-,0", {false, true, false, true}, {0, 3, 0, 0}},
+        {"1,2,3,-", {true, true, true, false}, {1, 2, 3, 0}},
+        {"-,3,-", {}, {}},        // too few
+        {"-,3,-,-,1", {}, {}},    // too many
+        {"-,4,-,-", {}, {}},      // no such strength
+        {"-,-1,-,-", {}, {}},
+        {"-,3,,-", {}, {}},
+        {"", {}, {}},
+    };
+    for (const Fall& f : faelle) {
+        Zusatzwerte werte = w;
+        werte["Herrscher"] = f.text;
+        Schnappschuss geladen;
+        ZusatzUebernehmen(geladen, werte, "S");
+        EXPECT_EQ(geladen.computer, f.computer) << f.text;
+        EXPECT_EQ(geladen.staerke, f.staerke) << f.text;
+    }
+}
+
 TEST_F(ZusatzdateiTest, WrittenReadAndRemovedBesideTheSavegame) {
     const QString spiel = tmp.filePath("spiel.v2s");
     EXPECT_FALSE(ZusatzLesen(spiel).has_value());
