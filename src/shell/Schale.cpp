@@ -307,9 +307,9 @@ void Schale::spielBeginnen(std::unique_ptr<Spielsitzung> s) {
     };
     f.geschlossen = [this] { QTimer::singleShot(0, this, &Schale::spielZuEnde); };
     sitzung_->oeffnen();
-    // A network game's panels beside the main window, over the background.
+    // A network game's panels beside the main window and above it.
     if (sitzung_->chatFenster && sitzung_->infoFenster && !sitzung_->spiel.ende.SpielVorbei)
-        NetzTafelnZeigen(*sitzung_->chatFenster, *sitzung_->infoFenster, f, hg_ && hg_->isVisible() ? hg_.get() : nullptr);
+        NetzTafelnZeigen(*sitzung_->chatFenster, *sitzung_->infoFenster, f);
     musik->SpielBeginnt();
 }
 

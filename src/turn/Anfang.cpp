@@ -95,11 +95,7 @@ Anfang::Anfang(Spielerdialog& ui, Einstellungen* cfg, Anfangsnetz* netz) : ui_(u
         screen_["chkENDLOS"].aktiv = false;
         screen_["chkGegner"].aktiv = host && anzahl_ < 4;
         screen_["Command3"].aktiv = false;
-        // Every computer is played by a person.
-        for (int n = 1; n <= 4; ++n) {
-            screen_["Option" + Nr(n)].aktiv = false;
-            row("Art", n).aktiv = false;
-        }
+        for (int n = 1; n <= 4; ++n) screen_["Option" + Nr(n)].aktiv = false;
     }
     ZeilenFreigeben();
 }
@@ -115,8 +111,9 @@ void Anfang::ZeilenFreigeben() {
         row("Combo", n).aktiv = an;
         screen_["MW1(" + Nr(2 * n - 2) + ")"].aktiv = an;
         screen_["MW1(" + Nr(2 * n - 1) + ")"].aktiv = an;
-        row("Art", n).aktiv = an;
-        row("Staerke", n).aktiv = an;
+        // In a network game every row is a person at his own computer.
+        row("Art", n).aktiv = an && !netz_;
+        row("Staerke", n).aktiv = an && !netz_;
     }
     ++screen_.version;
 }

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
-#include "ui/frmHG.h"
 
 namespace valdor {
 
@@ -45,7 +45,7 @@ Tafelorte TafelnAnordnen(const QRect& g, const QRect& haupt, const QSize& chat, 
     return o;
 }
 
-void NetzTafelnZeigen(QWidget& chat, QWidget& info, QWidget& haupt, frmHG* hg) {
+void NetzTafelnZeigen(QWidget& chat, QWidget& info, QWidget& haupt) {
     const QScreen* sc = haupt.screen() ? haupt.screen() : QGuiApplication::primaryScreen();
     if (sc) {
         const Tafelorte o = TafelnAnordnen(sc->availableGeometry(), haupt.frameGeometry(), chat.size(), info.size());
@@ -53,9 +53,12 @@ void NetzTafelnZeigen(QWidget& chat, QWidget& info, QWidget& haupt, frmHG* hg) {
         chat.move(o.chat);
         info.move(o.info);
     }
-    if (hg) {
-        hg->besitze(&chat);
-        hg->besitze(&info);
+    // They belong to the main window, so that they stay above it: where they
+    // lie over it, activating the main window must not bury them.
+    haupt.winId();
+    for (QWidget* w : {&chat, &info}) {
+        w->winId();
+        if (QWindow* h = w->windowHandle()) h->setTransientParent(haupt.windowHandle());
     }
     chat.show();
     info.show();

@@ -15,8 +15,6 @@ class QWidget;
 
 namespace valdor {
 
-class frmHG;
-
 struct Tafelorte {
     QPoint haupt;  // the main window (moved only to make room)
     QPoint chat;
@@ -28,8 +26,8 @@ struct Tafelorte {
 Tafelorte TafelnAnordnen(const QRect& bildschirm, const QRect& haupt, const QSize& chat, const QSize& info);
 
 // Places the two panels by TafelnAnordnen on the main window's screen (moving
-// the main window where that makes room), lays them over the background
-// window hg (none: free windows) and shows them.
-void NetzTafelnZeigen(QWidget& chat, QWidget& info, QWidget& haupt, frmHG* hg);
+// the main window where that makes room), keeps them above the main window
+// and shows them.
+void NetzTafelnZeigen(QWidget& chat, QWidget& info, QWidget& haupt);
 
 }  // namespace valdor

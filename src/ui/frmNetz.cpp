@@ -45,7 +45,6 @@ frmNetz::frmNetz(Schalendienste& d, netz::TcpTransport& t, const std::string& ve
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
         e->setGeometry(r);
-        e->installEventFilter(this);
         texte_[name] = e;
         return e;
     };
@@ -75,7 +74,9 @@ frmNetz::frmNetz(Schalendienste& d, netz::TcpTransport& t, const std::string& ve
     text("Text3", QRect(feldX, y, feldB, 28));
     y += 38;
     label("Label2", QRect(kRand, y, feldX - kRand - 8, 40), stil::Schrift(13, true));
-    text("Text2", QRect(feldX, y + 6, feldB, 28));
+    text2_ = text("Text2", QRect(feldX, y + 6, feldB, 28));
+    // Installed once the box exists: the filter sees its clicks and Enter.
+    text2_->installEventFilter(this);
     y += 54;
     label("Label4", QRect(kRand, y, kBreite - 2 * kRand, 22), stil::Schrift(12), Qt::AlignCenter);
     y += 34;
@@ -181,7 +182,7 @@ void frmNetz::reject() {
 }
 
 bool frmNetz::eventFilter(QObject* o, QEvent* e) {
-    QLineEdit* text2 = texte_.at("Text2");
+    QLineEdit* text2 = text2_;
     if (o == text2 && e->type() == QEvent::MouseButtonPress && text2->isEnabled()) {
         modell_.TextKlick("Text2");
         aktualisieren();

@@ -47,6 +47,7 @@ private:
     std::map<std::string, QLabel*> labels_;
     std::map<std::string, QLineEdit*> texte_;
     std::map<std::string, QPushButton*> knoepfe_;
+    QLineEdit* text2_ = nullptr;
     BildFeld* imgV_ = nullptr;
     QTimer* timer1_ = nullptr;
     bool gezeigt_ = false;

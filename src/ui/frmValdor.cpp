@@ -620,7 +620,10 @@ void frmValdor::geldSetzen() {
     // The rules write the panel and keep its amount up with the money.
     auto it = s_.screen.ctl.find("lblGeld");
     lblGeld_->setText(AnzeigeText(it == s_.screen.ctl.end() ? std::string() : it->second.text));
-    lblGeld_->setVisible(s_.z.Form != 0 || s_.screen.seite != SEITE_KEINE);
+    // The coin belongs to the panel: alone on an empty screen it looks lost.
+    const bool zeigen = s_.z.Form != 0 || s_.screen.seite != SEITE_KEINE;
+    lblGeld_->setVisible(zeigen);
+    muenze_->setVisible(zeigen);
 }
 
 void frmValdor::seitenUmschalten() {
@@ -716,6 +719,12 @@ void frmValdor::closeEvent(QCloseEvent* e) {
         if (!ja) return;
         positionSpeichern();
         if (!beschaeftigt_) netzEnde();
+        // The end ran inside this close, where the window's own close() does
+        // nothing: the window closes with this event.
+        if (spielVorbei_) {
+            e->accept();
+            zu();
+        }
         return;
     }
     diaEnde frage(this);

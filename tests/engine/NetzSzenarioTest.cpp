@@ -216,7 +216,10 @@ TEST(NetzSzenario, FourComputersPlayThreeYears) {
 TEST(NetzSzenario, AGuestThatDropsEndsTheGameOnTheHost) {
     const int port = FreierPort();
     const std::vector<Ergebnis> r =
-        Spielen({Host(port, 1, Neu("Anna", "Bayern"), Weiter(20)), Gast(port, Neu("Bert", "Hessen"), Weiter(200))},
+        // The host has more steps than the guest: once the guest's are used
+        // up the host waits for him, however fast the two play, and cannot
+        // end the game itself before the guest leaves.
+        Spielen({Host(port, 1, Neu("Anna", "Bayern"), Weiter(400)), Gast(port, Neu("Bert", "Hessen"), Weiter(40))},
                 [](std::vector<std::unique_ptr<QProcess>>& p) {
                     // The guest leaves once the game runs.
                     QThread::msleep(3000);

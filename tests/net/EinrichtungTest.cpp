@@ -91,6 +91,9 @@ TEST_F(Einrichtung3, OnlyTheOwnRowIsOpenAndTheHostChoosesTheDifficulty) {
     EXPECT_TRUE(gast[1]->a->screen().ctl.at("Text2").aktiv);
     EXPECT_FALSE(gast[1]->a->screen().ctl.at("Text1").aktiv);
     EXPECT_FALSE(gast[1]->a->screen().ctl.at("Text3").aktiv);
+    // Every row is a person: not even the own row offers a computer ruler.
+    for (Rechner* r : {&host, gast[1].get(), gast[2].get()})
+        for (const char* art : {"Art1", "Art2", "Art3", "Art4"}) EXPECT_FALSE(r->a->screen().ctl.at(art).aktiv) << art;
 }
 
 TEST_F(Einrichtung3, ALandTakenIsRemovedAtTheSamePositionEverywhere) {

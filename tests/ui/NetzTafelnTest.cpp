@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "net/Chat.h"
@@ -152,6 +153,27 @@ TEST(Tafellage, PanelsOpenBesideTheMainWindow) {
         if (QRect(o.haupt, f.haupt.size()).intersects(QRect(o.chat, chat)) && f.bildschirm.width() >= 1280)
             ADD_FAILURE() << f.was << ": the chat lies over the main window";
     }
+}
+
+// Where the panels lie over the main window (a screen too small for both),
+// activating the main window must not bury them.
+TEST(Tafellage, PanelsStayAboveTheMainWindow) {
+    Chat chat;
+    NetzInfo info;
+    frmChat c(chat);
+    frmNetzInfo i(info);
+    QWidget haupt;
+    haupt.resize(800, 600);
+    haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+    NetzTafelnZeigen(c, i, haupt);
+    for (QWidget* w : {static_cast<QWidget*>(&c), static_cast<QWidget*>(&i)}) {
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), haupt.windowHandle());
+    }
+    c.schliessen();
+    i.schliessen();
 }
 
 }  // namespace

@@ -147,6 +147,18 @@ TEST_F(Hauptschirm, MoneyLabelFollowsTheMoneyAfterTheCheat) {
     EXPECT_EQ(text("lblGeld"), QString("Sie besitzen : \n%1 Taler").arg(vorher + 1000, 0, 'f', 0));
 }
 
+TEST_F(Hauptschirm, TheCoinGoesWithTheMoneyPanel) {
+    starten(1);
+    weiterKlicken();
+    EXPECT_TRUE(fenster->control("Image1")->isVisibleTo(fenster.get()));
+    // The empty screen between turns, as while waiting for the network.
+    t.s.z.Form = 0;
+    t.s.screen.seite = SEITE_KEINE;
+    fenster->aktualisieren();
+    EXPECT_FALSE(fenster->control("lblGeld")->isVisibleTo(fenster.get()));
+    EXPECT_FALSE(fenster->control("Image1")->isVisibleTo(fenster.get()));
+}
+
 TEST_F(Hauptschirm, HelpButtonOnlyInHelpMode) {
     starten(1);
     EXPECT_FALSE(fenster->control("cmdHilfe")->isVisible());
