@@ -1,5 +1,7 @@
 #include "ui/Seite.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -68,9 +70,20 @@ void Seite::paintEvent(QPaintEvent*) {
     const int halb = fm.horizontalAdvance(ueberschrift_->text()) / 2 + 24;
     const int mitte = Breite / 2;
     const int y = ueberschrift_->geometry().center().y() + 1;
+    // The flourishes stop short of a button beside the heading (both sides
+    // alike, so the heading stays framed evenly); with no room, none.
+    int laenge = 150;
+    const QRect band(0, y - 6, Breite, 12);
+    for (const QObject* o : children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w == ueberschrift_ || !w->isVisible() || !w->geometry().intersects(band)) continue;
+        const int abstand = w->x() >= mitte ? w->x() - (mitte + halb) : (mitte - halb) - (w->x() + w->width());
+        laenge = std::min(laenge, abstand - 8);
+    }
+    if (laenge < 16) return;
     for (int seite : {-1, 1}) {
         const int innen = mitte + seite * halb;
-        const int aussen = mitte + seite * (halb + 150);
+        const int aussen = mitte + seite * (halb + laenge);
         QLinearGradient g(innen, y, aussen, y);
         g.setColorAt(0, stil::GoldDunkel);
         g.setColorAt(1, QColor(0, 0, 0, 0));
