@@ -4,10 +4,19 @@
 Plays a seeded four-player game for YEARS years twice, N times alternately:
 once as four valdor-engine processes over loopback (a host and three guests,
 each clicking its own player's WEITER), once as one valdor-engine with four
-human players and the same clicks. Prints the median wall times, the spread
-and their ratio; the target is at most 3x.
+human players and the same clicks. Every process has the same seed. Prints
+the median wall times, the spread and their ratio; the target is at most 3x.
 
-Usage: bench/netzspiel.py [N (default 5)] [YEARS (default 20)]
+The two are compared only when they played alike: both reached the same
+year and no ruler left the game early (no skipped steps on either side). The
+same seed does not make the same game: one engine draws for all four players
+from one generator, each network computer draws for its own player from its
+own. A ruler who only presses WEITER lets his people starve, and once the
+harvests differ, revolts shorten some turns on one side and not the other
+(at 10 years the local game is already ahead; at 20 it runs out of players).
+So the default is 5 years, where both still play alike.
+
+Usage: bench/netzspiel.py [N (default 5)] [YEARS (default 5)]
   VALDOR_BUILD   build folder (default: build)
 Exit code 0 when the ratio meets the target, 1 when not, 2 on a failed run.
 """
@@ -57,7 +66,7 @@ def netz(jahre, port):
         szenarien.append({
             "net": n,
             "new_game": {"names": [NAMEN[k]], "lands": [LAENDER[k]]},
-            "seed": 5 + k,
+            "seed": 5,
             "steps": [{"click": "cmdWeiter"}] * (JAHR * jahre),
             "answers": NEIN,
             "settings": {"Sound": "off"},
@@ -82,33 +91,42 @@ def pruefe(p, was):
     return json.loads(out)
 
 
+def ergebnis(aus):
+    return aus["state"]["turn"]["Jahr"], aus.get("skipped_steps", 0)
+
+
 def lauf_lokal(jahre):
     t = time.monotonic()
-    aus = pruefe(starte(lokal(jahre)), "the local game")
-    return time.monotonic() - t, aus["state"]["turn"]["Jahr"]
+    jahr, uebrig = ergebnis(pruefe(starte(lokal(jahre)), "the local game"))
+    return time.monotonic() - t, jahr, uebrig
 
 
 def lauf_netz(jahre):
     t = time.monotonic()
     prozesse = [starte(s) for s in netz(jahre, freier_port())]
-    jahre_aus = [pruefe(p, "computer %d" % k)["state"]["turn"]["Jahr"] for k, p in enumerate(prozesse)]
-    return time.monotonic() - t, jahre_aus[0]
+    aus = [ergebnis(pruefe(p, "computer %d" % k)) for k, p in enumerate(prozesse)]
+    d = time.monotonic() - t
+    if len({j for j, _ in aus}) != 1:
+        sys.stderr.write("the computers ended in different years: %s\n" % [j for j, _ in aus])
+        sys.exit(2)
+    return d, aus[0][0], sum(u for _, u in aus)
 
 
 def main():
     n = int(sys.argv[1]) if len(sys.argv) > 1 else 5
-    jahre = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    jahre = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     if not os.access(ENGINE, os.X_OK):
         sys.stderr.write("%s is missing: ninja -C build valdor-engine\n" % ENGINE)
         return 2
     lokale, netze = [], []
     for _ in range(n):
-        d, j = lauf_lokal(jahre)
+        d, j, u = lauf_lokal(jahre)
         lokale.append(d)
-        d2, j2 = lauf_netz(jahre)
+        d2, j2, u2 = lauf_netz(jahre)
         netze.append(d2)
-        if j != j2:
-            sys.stderr.write("the games ended in different years: %d and %d\n" % (j, j2))
+        if j != j2 or u or u2:
+            sys.stderr.write("the games did not play alike: years %d and %d, skipped steps %d and %d "
+                             "(rulers left the game; try fewer years)\n" % (j, j2, u, u2))
             return 2
     ml, mn = statistics.median(lokale), statistics.median(netze)
     print("%d years, 4 players, %d runs each" % (jahre, n))

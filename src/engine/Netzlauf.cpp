@@ -13,6 +13,9 @@ namespace valdor::engine {
 
 namespace {
 
+// Between two attempts that the host refused at once.
+constexpr int kNeuerVersuchMs = 100;
+
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string Einzeilig(std::string t) {
@@ -98,14 +101,20 @@ void Netzlauf::Verbinden() {
         const auto beginn = std::chrono::steady_clock::now();
         for (;;) {
             klick("Command3");
-            // Timer1 on the clock: two seconds for the host's answer.
+            // Timer1 on the clock: two seconds for the host's answer; an
+            // attempt the host refused (it does not listen yet) fails at once.
             const auto ablauf = std::chrono::steady_clock::now() + std::chrono::milliseconds(dlg.TIMER1_MS);
+            bool abgewiesen = false;
             while (std::chrono::steady_clock::now() < ablauf && dlg.sitzung() && !dlg.sitzung()->verbunden()) {
                 transport_.Warten(50);
                 dlg.Nachsehen();
+                abgewiesen = !transport_.Versucht(0);
+                if (abgewiesen) break;
             }
             dlg.Zeitgeber("Timer1");
             if (dlg.sitzung() && dlg.sitzung()->verbunden()) break;
+            // Nothing to wake on while no host listens: the next try a moment later.
+            if (abgewiesen) transport_.Warten(kNeuerVersuchMs);
             if (std::chrono::steady_clock::now() - beginn > std::chrono::seconds(v_.sekunden))
                 throw SzenarioFehler("no host answered within " + std::to_string(v_.sekunden) +
                                      " s; last message \"" + Einzeilig(dlg.letzteMeldung()) + "\"");

@@ -99,6 +99,12 @@ void TcpTransport::Lesen(int slot) {
     emit regung();
 }
 
+bool TcpTransport::Versucht(int slot) const {
+    if (slot < 0 || slot > 3) return false;
+    const QTcpSocket* s = sockets_[static_cast<std::size_t>(slot)];
+    return s && s->state() != QAbstractSocket::UnconnectedState;
+}
+
 bool TcpTransport::Verbunden(int slot) const {
     if (slot < 0 || slot > 3) return false;
     const QTcpSocket* s = sockets_[static_cast<std::size_t>(slot)];

@@ -25,6 +25,7 @@ public:
     void LauschenBeenden() override;
     void Verbinden(const std::string& rechner, int port) override;
     bool Verbunden(int slot) const override;
+    bool Versucht(int slot) const override;
     bool Senden(int slot, std::string_view daten) override;
     void Trennen(int slot) override;
     void Schliessen() override;

@@ -40,6 +40,10 @@ public:
     virtual void Verbinden(const std::string& rechner, int port) = 0;
 
     virtual bool Verbunden(int slot) const = 0;
+    // Guest: the attempt to connect is still under way or has succeeded;
+    // false once it failed (refused, no such computer). A transport that
+    // cannot tell says true, and the attempt runs out on its timer.
+    virtual bool Versucht(int slot) const { return Verbunden(slot) || slot == 0; }
     // False when the bytes could not be handed to the socket.
     virtual bool Senden(int slot, std::string_view daten) = 0;
     virtual void Trennen(int slot) = 0;
