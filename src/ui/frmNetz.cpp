@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -93,6 +94,7 @@ frmNetz::frmNetz(Schalendienste& d, netz::TcpTransport& t, const std::string& ve
     knopf("Command3", QRect(kRand + knopfB + abstand, y, knopfB, 34));
     knopf("Command1", QRect(kBreite - kRand - knopfB, y, knopfB, 34));
     setFixedSize(kBreite, y + 34 + kRand);
+    grund_ = new QSvgRenderer(BildDatei(QStringLiteral("netz_grund")), this);
 
     for (auto& [name, e] : texte_) {
         const std::string n = name;
@@ -217,7 +219,12 @@ void frmNetz::showEvent(QShowEvent* e) {
 
 void frmNetz::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    stil::DialogGrund(p, rect());
+    if (grund_ && grund_->isValid()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        grund_->render(&p, QRectF(rect()));
+    } else {
+        stil::DialogGrund(p, rect());
+    }
 }
 
 std::unique_ptr<netz::Netzsitzung> NetzDialogZeigen(QWidget* eltern, Schalendienste& d, netz::TcpTransport& t,

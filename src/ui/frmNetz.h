@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
+class QSvgRenderer;
+
 namespace valdor {
 
 class BildFeld;
@@ -49,6 +51,8 @@ private:
     std::map<std::string, QPushButton*> knoepfe_;
     QLineEdit* text2_ = nullptr;
     BildFeld* imgV_ = nullptr;
+    // The dialog's own parchment (rule under the heading, castles behind the fields).
+    QSvgRenderer* grund_ = nullptr;
     QTimer* timer1_ = nullptr;
     bool gezeigt_ = false;
     bool beschaeftigt_ = false;
