@@ -6,13 +6,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
+
+#include "support/Testport.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ QString Programm() {
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "valdor-engine").string());
 }
 
-int FreierPort() {
-    QTcpServer s;
-    if (!s.listen(QHostAddress::LocalHost, 0)) return 23000;
-    return s.serverPort();
-}
+using valdor::test::FreierPort;
 
 struct Ergebnis {
     int code = -1;

@@ -4,23 +4,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "support/FakeDialog.h"
 #include "support/MemorySettings.h"
+#include "support/Testport.h"
 #include "ui/UiHilfen.h"
 #include "ui/frmNetz.h"
 
 namespace valdor {
 namespace {
 
-int FreierPort() {
-    QTcpServer s;
-    if (!s.listen(QHostAddress::LocalHost, 0)) return 0;
-    return s.serverPort();
-}
+using test::FreierPort;
 
 struct Rechner {
     test::FakeDialog ui;
