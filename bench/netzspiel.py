@@ -11,12 +11,13 @@ The two are compared only when they played alike: both reached the same
 year and no ruler left the game early (no skipped steps on either side). The
 same seed does not make the same game: one engine draws for all four players
 from one generator, each network computer draws for its own player from its
-own. A ruler who only presses WEITER lets his people starve, and once the
-harvests differ, revolts shorten some turns on one side and not the other
-(at 10 years the local game is already ahead; at 20 it runs out of players).
-So the default is 5 years, where both still play alike.
+own. A ruler who only presses WEITER lets his people starve and is
+overthrown within a few years, at different times on the two sides; so every
+ruler's turn starts with a step that gives him grain, money, soldiers and a
+content people (HALTEN), on both sides alike, and both play every year with
+every ruler.
 
-Usage: bench/netzspiel.py [N (default 5)] [YEARS (default 5)]
+Usage: bench/netzspiel.py [N (default 5)] [YEARS (default 20)]
   VALDOR_BUILD   build folder (default: build)
 Exit code 0 when the ratio meets the target, 1 when not, 2 on a failed run.
 """
@@ -38,6 +39,8 @@ NAMEN = ["Anna", "Bert", "Cora", "Dirk"]
 LAENDER = ["Bayern", "Hessen", "Nassau", "Franken"]
 # Every player answers "no" to whatever his year asks.
 NEIN = [False] * 400
+# The start of every ruler's turn on both sides (see above).
+HALTEN = {"set": {"Kor": 200000, "Gel": 200000, "SD": 50, "Stim": 10}}
 
 
 def freier_port():
@@ -46,11 +49,16 @@ def freier_port():
         return s.getsockname()[1]
 
 
+def zug():
+    """One player's turn: his year's pages, after the steps that keep him in the game."""
+    return [HALTEN] + [{"click": "cmdWeiter"}] * JAHR
+
+
 def lokal(jahre):
     return {
         "new_game": {"players": 4, "names": NAMEN, "lands": LAENDER},
         "seed": 5,
-        "steps": [{"click": "cmdWeiter"}] * (4 * JAHR * jahre),
+        "steps": zug() * (4 * jahre),
         "answers": NEIN,
         "settings": {"Sound": "off"},
     }
@@ -67,7 +75,7 @@ def netz(jahre, port):
             "net": n,
             "new_game": {"names": [NAMEN[k]], "lands": [LAENDER[k]]},
             "seed": 5,
-            "steps": [{"click": "cmdWeiter"}] * (JAHR * jahre),
+            "steps": zug() * jahre,
             "answers": NEIN,
             "settings": {"Sound": "off"},
         })
@@ -114,7 +122,7 @@ def lauf_netz(jahre):
 
 def main():
     n = int(sys.argv[1]) if len(sys.argv) > 1 else 5
-    jahre = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    jahre = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     if not os.access(ENGINE, os.X_OK):
         sys.stderr.write("%s is missing: ninja -C build valdor-engine\n" % ENGINE)
         return 2
@@ -126,7 +134,7 @@ def main():
         netze.append(d2)
         if j != j2 or u or u2:
             sys.stderr.write("the games did not play alike: years %d and %d, skipped steps %d and %d "
-                             "(rulers left the game; try fewer years)\n" % (j, j2, u, u2))
+                             "(rulers left the game)\n" % (j, j2, u, u2))
             return 2
     ml, mn = statistics.median(lokale), statistics.median(netze)
     print("%d years, 4 players, %d runs each" % (jahre, n))
