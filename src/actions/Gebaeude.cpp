@@ -120,16 +120,12 @@ void GendarmEntlassen(Spiel& s) {
     SeiteZweiZeichnen(s);
 }
 
-struct Zeile {
-    const char* minus;
-    const char* plus;
-    const char* fuenf;
-};
-constexpr Zeile kMuehlen{"Command12", "Command22", "Command112"};
-constexpr Zeile kMaerkte{"Command32", "Command42", "Command122"};
-constexpr Zeile kGehoefte{"Command52", "Command62", "Command132"};
-constexpr Zeile kStrassen{"Command72", "Command82", "Command142"};
-constexpr Zeile kPolizei{"Command92", "Command102", "Command152"};
+using Zeile = Gebaeudeknoepfe;
+constexpr const Zeile& kMuehlen = kMuehlenKnoepfe;
+constexpr const Zeile& kMaerkte = kMaerkteKnoepfe;
+constexpr const Zeile& kGehoefte = kGehoefteKnoepfe;
+constexpr const Zeile& kStrassen = kStrassenKnoepfe;
+constexpr const Zeile& kPolizei = kPolizeiKnoepfe;
 
 void Beschriftungen(Spiel& s) {
     Bildschirm& b = s.screen;

@@ -28,6 +28,19 @@ void SeiteZweiOeffnen(Spiel& s);
 // Redraw of page 2 after every click.
 void SeiteZweiZeichnen(Spiel& s);
 
+// The "-1" / "+1" / "+5" buttons of one row (the rules, the screen and the
+// computer rulers name them from here).
+struct Gebaeudeknoepfe {
+    const char* minus;
+    const char* plus;
+    const char* fuenf;
+};
+inline constexpr Gebaeudeknoepfe kMuehlenKnoepfe{"Command12", "Command22", "Command112"};
+inline constexpr Gebaeudeknoepfe kMaerkteKnoepfe{"Command32", "Command42", "Command122"};
+inline constexpr Gebaeudeknoepfe kGehoefteKnoepfe{"Command52", "Command62", "Command132"};
+inline constexpr Gebaeudeknoepfe kStrassenKnoepfe{"Command72", "Command82", "Command142"};
+inline constexpr Gebaeudeknoepfe kPolizeiKnoepfe{"Command92", "Command102", "Command152"};
+
 Seitenknoepfe Seite2Knoepfe();
 // The rows' remarks in lblHilfe.
 Schwebefelder Seite2Schweben();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actions/Gebaeude.h"
 #include "core/Zahlen.h"
 #include "herrscher/Ertrag.h"
 #include "herrscher/Lage.h"
@@ -16,24 +17,24 @@ namespace valdor::herrscher {
 namespace {
 
 struct Reihe {
-    const char* eins;
-    const char* fuenf;
+    const Gebaeudeknoepfe& knoepfe;
     const char* bericht;
 };
 
-const Reihe kMuehlen{"Command22", "Command112", "Kornmühlen gebaut"};
-const Reihe kMaerkte{"Command42", "Command122", "Marktplätze gebaut"};
-const Reihe kHoefe{"Command62", "Command132", "Gehöfte gebaut"};
-const Reihe kStrassen{"Command82", "Command142", "Strassen gebaut"};
-const Reihe kPolizei{"Command102", "Command152", "Gendarmen eingestellt"};
+const Reihe kMuehlen{kMuehlenKnoepfe, "Kornmühlen gebaut"};
+const Reihe kMaerkte{kMaerkteKnoepfe, "Marktplätze gebaut"};
+const Reihe kHoefe{kGehoefteKnoepfe, "Gehöfte gebaut"};
+const Reihe kStrassen{kStrassenKnoepfe, "Strassen gebaut"};
+const Reihe kPolizei{kPolizeiKnoepfe, "Gendarmen eingestellt"};
 
 // One or five more of a row, as far as the limit, the wish and the money go.
 std::optional<Zug> Mehr(const Plan& p, const Reihe& r, double anzahl, double grenze, double ziel, double preis,
                         double geld) {
     const double wunsch = std::min(grenze, ziel) - anzahl;
     if (wunsch < 1 || geld < preis) return std::nullopt;
-    if (wunsch >= 5 && anzahl + 5 <= grenze && geld >= 5 * preis && p.kann(r.fuenf)) return Klick(r.fuenf, r.bericht, 5);
-    if (p.kann(r.eins)) return Klick(r.eins, r.bericht, 1);
+    if (wunsch >= 5 && anzahl + 5 <= grenze && geld >= 5 * preis && p.kann(r.knoepfe.fuenf))
+        return Klick(r.knoepfe.fuenf, r.bericht, 5);
+    if (p.kann(r.knoepfe.plus)) return Klick(r.knoepfe.plus, r.bericht, 1);
     return std::nullopt;
 }
 

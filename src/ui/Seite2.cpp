@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "actions/Gebaeude.h"
 #include "model/Spiel.h"
 #include "ui/Hilfeflaeche.h"
 #include "ui/Seite.h"
@@ -21,18 +22,15 @@ struct Zeile {
     const char* anzahl;
     const char* max;
     const char* preis;
-    const char* minus1;
-    const char* plus1;
-    const char* plus5;
+    Gebaeudeknoepfe knoepfe;
 };
 
 constexpr Zeile kZeilen[] = {
-    {"gebaeude_muehle", "txtKM2", "lblMaxKM2", "lblPreisKM2", "Command12", "Command22", "Command112"},
-    {"gebaeude_markt", "txtMP2", "lblMaxMP2", "lblPreisMP2", "Command32", "Command42", "Command122"},
-    {"gebaeude_gehoeft", "txtGH2", "lblMaxGH2", "lblPreisGH2", "Command52", "Command62", "Command132"},
-    {"gebaeude_strasse", "txtStr2", "lblMaxStr2", "lblPreisStr2", "Command72", "Command82", "Command142"},
-    {"gebaeude_gendarm", "txtBullen2", "lblMaxBullen2", "lblPreisBullen2", "Command92", "Command102",
-     "Command152"},
+    {"gebaeude_muehle", "txtKM2", "lblMaxKM2", "lblPreisKM2", kMuehlenKnoepfe},
+    {"gebaeude_markt", "txtMP2", "lblMaxMP2", "lblPreisMP2", kMaerkteKnoepfe},
+    {"gebaeude_gehoeft", "txtGH2", "lblMaxGH2", "lblPreisGH2", kGehoefteKnoepfe},
+    {"gebaeude_strasse", "txtStr2", "lblMaxStr2", "lblPreisStr2", kStrassenKnoepfe},
+    {"gebaeude_gendarm", "txtBullen2", "lblMaxBullen2", "lblPreisBullen2", kPolizeiKnoepfe},
 };
 
 class Seite2 : public Seite {
@@ -108,9 +106,9 @@ private:
         zelle(z.max, QRect(x + kMaxX, y, kMaxB, kZeile), stil::Schrift(13));
         zelle(z.preis, QRect(x + kPreisX, y, kPreisB, kZeile), stil::Schrift(13), Qt::AlignRight | Qt::AlignVCenter);
         const int ky = y + (kZeile - 32) / 2;
-        knopf(z.minus1, QRect(x + kKnopfX, ky, kKnopfB, 32), QStringLiteral("-1"));
-        knopf(z.plus1, QRect(x + kKnopfX + kKnopfB + kLuecke, ky, kKnopfB, 32), QStringLiteral("+1"));
-        knopf(z.plus5, QRect(x + kKnopfX + 2 * (kKnopfB + kLuecke), ky, kKnopfB, 32), QStringLiteral("+5"));
+        knopf(z.knoepfe.minus, QRect(x + kKnopfX, ky, kKnopfB, 32), QStringLiteral("-1"));
+        knopf(z.knoepfe.plus, QRect(x + kKnopfX + kKnopfB + kLuecke, ky, kKnopfB, 32), QStringLiteral("+1"));
+        knopf(z.knoepfe.fuenf, QRect(x + kKnopfX + 2 * (kKnopfB + kLuecke), ky, kKnopfB, 32), QStringLiteral("+5"));
     }
 
     // The remark line lies on the lower edge of the row it explains, across
