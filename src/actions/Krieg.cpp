@@ -374,10 +374,14 @@ double Kriegsverlustzahl(Spiel& s, double a, double S, double b, int n) {
     return Round(((Int(a / 22) + R) / (b / 10 + 1) / 1.1 + 0.3) * g);
 }
 
+int LetzterKriegsslot(const Spiel& s) {
+    return s.g.OeSlot > 0 ? std::min<int>(s.g.OeSlot, 3) : std::clamp<int>(s.z.Anzahl, 1, 4) - 1;
+}
+
 Kriegsberichtwerte KriegsberichtRechnen(Spiel& s) {
     Kriegsberichtwerte k;
     k.jahr = s.z.Jahr + 100;
-    const int letzter = s.g.OeSlot > 0 ? std::min<int>(s.g.OeSlot, 3) : std::clamp<int>(s.z.Anzahl, 1, 4) - 1;
+    const int letzter = LetzterKriegsslot(s);
 
     for (int p = 0; p <= letzter; ++p) {
         const Person& q = s.rec(p);

@@ -119,6 +119,9 @@ double Kriegsverlustzahl(Spiel& s, double a, double S, double b, int n);
 
 // Fills the report from the records and fights every war of the year (draws).
 Kriegsberichtwerte KriegsberichtRechnen(Spiel& s);
+// The last slot the war report shows: the rival's when it plays, else the
+// last player's.
+int LetzterKriegsslot(const Spiel& s);
 // Books the losses of the report into the records.
 void KriegsberichtBuchen(Spiel& s, const Kriegsberichtwerte& k);
 // The window of the report.

@@ -57,7 +57,7 @@ Schlachtfelder Felder(const Kriegsberichtwerte& k) {
 Kriegsberichtwerte AusFeldern(const Spiel& s, const Schlachtfelder& f) {
     Kriegsberichtwerte k;
     k.jahr = s.z.Jahr + 100;
-    const int letzter = s.g.OeSlot > 0 ? std::min<int>(s.g.OeSlot, 3) : std::clamp<int>(s.z.Anzahl, 1, 4) - 1;
+    const int letzter = LetzterKriegsslot(s);
     for (int p = 0; p <= letzter; ++p) {
         const Person& q = s.rec(p);
         Kriegszeile& z = k.zeile[static_cast<std::size_t>(p)];
